@@ -1,0 +1,9 @@
+// The window's font through the GDI wrappers: GetFont gives the font's temporary wrapper.
+#include "cfont.h"
+#include "cwnd.h"
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->GetSafeHandle() : nullptr), bRedraw);
+}
+
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
