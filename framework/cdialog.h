@@ -15,6 +15,8 @@ class CDialog : public CWnd {
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   ~CDialog() override;
 
+  // The window's own Create stays in sight beside the dialog's.
+  using CWnd::Create;
   // Modeless: the dialog exists when these return TRUE.
   virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);

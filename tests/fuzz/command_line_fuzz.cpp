@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fuzz_machine.h"
+#include "kernel/machine.h"
 #include "tarvolt_app.h"
 
 namespace {
