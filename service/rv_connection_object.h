@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 #include "cstringt.h"
 #include "ctypedptrarray.h"
 
@@ -30,7 +32,7 @@ class RV_ConnectionObject {
   // Orders the entries by their index digit; entries with the same digit keep their order.
   void SortNetwork();
   // The entry being dialled or held; null until one is chosen.
-  RV_VPNObject* GetCurrentVPNObject() const { return m_pCurrentVPNObject; }
+  RV_VPNObject* GetCurrentVPNObject() const { return m_pCurrentVPNObject.load(); }
 
   void SetWakeEvent() { SetEvent(m_hWakeEvent); }
   void ResetWakeEvent() { ResetEvent(m_hWakeEvent); }
@@ -99,7 +101,8 @@ class RV_ConnectionObject {
   void WaitForDialerThread();
 
   RV_TarvoltApp* m_pApp;
-  RV_VPNObject* m_pCurrentVPNObject;
+  // Written by the loop; read by the dialer thread and by the stop path's wake-up.
+  std::atomic<RV_VPNObject*> m_pCurrentVPNObject;
   CTypedPtrArray<CPtrArray, RV_VPNObject*> m_arrVPNObjects;
   CTypedPtrArray<CPtrArray, RV_GatewayInfo*> m_arrGateways;
   HANDLE m_hDialerThread;

@@ -83,7 +83,7 @@ void RV_ConnectionObject::HandleDialResult(RV_VPNObject* pObject) {
 }
 
 bool RV_ConnectionObject::CheckAssignedIp(CString strAssigned) {
-  CString strRequired = QueryRequiredIP(m_pCurrentVPNObject->GetNetworkType());
+  CString strRequired = QueryRequiredIP(GetCurrentVPNObject()->GetNetworkType());
   return strRequired == strAssigned || strRequired == kAnyAddress;
 }
 

@@ -59,9 +59,10 @@ bool RV_ConnectionObject::DialChosenPair(RV_IpHelper& ipHelper) {
     pActive->HangUpConnection(ipHelper);
   }
   RV_GatewayInfo* pPair = m_arrGateways[m_nCurrentGateway];
-  m_pCurrentVPNObject = pPair->GetVPNObject();
-  m_pCurrentVPNObject->SetCurrentGateway(pPair);
-  m_pCurrentVPNObject->m_nStatus = VPN_STATUS_NEW;
+  RV_VPNObject* pObject = pPair->GetVPNObject();
+  pObject->SetCurrentGateway(pPair);
+  pObject->m_nStatus = VPN_STATUS_NEW;
+  m_pCurrentVPNObject = pObject;
   bool bConnected = StartDialerThread();
   if (m_pApp->m_bQuit) return bConnected;
   if (bConnected) {
@@ -71,7 +72,7 @@ bool RV_ConnectionObject::DialChosenPair(RV_IpHelper& ipHelper) {
   ipHelper.DeleteRoute(pPair->m_strServer, kHostMask, pPair->m_strGateway);
   WaitForDialerThread();
   m_pApp->WriteLog(1, "Connection closed;");
-  HandleDialResult(m_pCurrentVPNObject);
+  HandleDialResult(pObject);
   m_pCurrentVPNObject = nullptr;
   return false;
 }
@@ -146,5 +147,6 @@ bool RV_ConnectionObject::StartDialerThread() {
     return false;
   }
   WaitForSingleObject(m_hStartedEvent, INFINITE);
-  return m_pCurrentVPNObject != nullptr && m_pCurrentVPNObject->IsConnected();
+  RV_VPNObject* pObject = GetCurrentVPNObject();
+  return pObject != nullptr && pObject->IsConnected();
 }

@@ -6,6 +6,8 @@
 
 #include "rv_net_api.h"
 
+#include <atomic>
+
 class RV_TarvoltApp;
 class RV_VPNObject;
 
@@ -32,7 +34,7 @@ class RV_EntryScanner {
   RV_TarvoltApp* m_pApp;
   HANDLE m_hScanThread;
   HANDLE m_hDoneEvent;
-  volatile BYTE m_bScanDone;
+  std::atomic<BYTE> m_bScanDone;
 
   RV_EntryScanner(const RV_EntryScanner&) = delete;
   RV_EntryScanner& operator=(const RV_EntryScanner&) = delete;

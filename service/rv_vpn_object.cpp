@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "critical_section_lock.h"
 #include "ras_records.h"
 #include "rv_gateway_info.h"
 #include "tarvolt_app.h"
@@ -19,6 +20,7 @@ RV_VPNObject::RV_VPNObject(RV_TarvoltApp* pApp)
       m_hNotifier(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
       m_pCurrentGateway(nullptr),
       m_nStatus(VPN_STATUS_NEW) {
+  InitializeCriticalSection(&m_connLock);
   memset(m_szPhonebook, 0, sizeof(m_szPhonebook));
   memset(m_szEntryName, 0, sizeof(m_szEntryName));
 }
@@ -28,6 +30,7 @@ RV_VPNObject::~RV_VPNObject() {
   free(m_pDialParams);
   if (m_hNotifier) CloseHandle(m_hNotifier);
   m_Gateways.RemoveAll();
+  DeleteCriticalSection(&m_connLock);
 }
 
 CString RV_VPNObject::GetServerHost() const {
@@ -47,8 +50,11 @@ void RV_VPNObject::SetDialParams(RASDIALPARAMSA* pParams) {
 
 bool RV_VPNObject::MatchActiveConnection(const RASCONNA* pConnection) {
   if (strcmp(pConnection->szEntryName, m_szEntryName) != 0) return false;
-  m_hRasConn = pConnection->hrasconn;
-  m_bConnected = 1;
+  {
+    CriticalSectionLock lock(&m_connLock);
+    m_hRasConn = pConnection->hrasconn;
+    m_bConnected = 1;
+  }
   m_pApp->WriteLog(2, "Connection found to be already active : \"%s\";", m_szEntryName);
   return true;
 }

@@ -5,6 +5,8 @@
 
 #include "rv_net_api.h"
 
+#include <atomic>
+
 #include "cstringt.h"
 #include "ctypedptrarray.h"
 
@@ -36,6 +38,8 @@ class RV_VPNObject {
   bool GetProjectionInfo();
   // Hangs up and removes the host route of the current pair.
   bool HangUpConnection(RV_IpHelper& ipHelper);
+  // The RAS handle as the last dial, status query or hang-up left it.
+  HRASCONN ConnectionHandle();
   HANDLE GetNotifier() const { return m_hNotifier; }
   // Takes over an active connection whose entry name equals this entry's exactly; true then.
   bool MatchActiveConnection(const RASCONNA* pConnection);
@@ -62,7 +66,6 @@ class RV_VPNObject {
   int GetNetworkType() const { return m_nNetworkType; }
   void SetNetworkType(int nType) { m_nNetworkType = nType; }
   bool IsConnected() const { return m_bConnected != 0; }
-  void SetConnected(bool bConnected) { m_bConnected = bConnected; }
   CString GetServerIp() const { return m_strServerIp; }
   void SetServerIp(const CString& strIp) { m_strServerIp = strIp; }
   CString GetClientIp() const { return m_strClientIp; }
@@ -86,9 +89,13 @@ class RV_VPNObject {
   BYTE m_nIndex;
   RASENTRYA* m_pRasEntry;
   RASDIALPARAMSA* m_pDialParams;
+  // The connection is held by the dialer thread and checked by the network's loop, and either
+  // may hang it up: the handle changes only under the lock, and a status query or hang-up runs
+  // whole under it.
+  CRITICAL_SECTION m_connLock;
   HRASCONN m_hRasConn;
   int m_nNetworkType;
-  BYTE m_bConnected;
+  std::atomic<BYTE> m_bConnected;
   CString m_strClientIp;
   CString m_strServerIp;
   HANDLE m_hNotifier;

@@ -2,6 +2,7 @@
 // notification, the addresses of the PPP IP projection and the hang-up.
 #include <string.h>
 
+#include "critical_section_lock.h"
 #include "ras_error_string.h"
 #include "ras_records.h"
 #include "rv_gateway_info.h"
@@ -23,7 +24,13 @@ bool RV_VPNObject::DialVPNConn() {
   }
   m_pApp->WriteLog(1, "Dialing \"%s\".", m_szEntryName);
   m_pApp->WriteLog(2, "RAS-API call : RasDial()");
-  DWORD dwResult = RasDialA(nullptr, m_szPhonebook, m_pDialParams, 0, nullptr, &m_hRasConn);
+  // The dial takes seconds; the handle is stored under the lock once it returns.
+  HRASCONN hRasConn = ConnectionHandle();
+  DWORD dwResult = RasDialA(nullptr, m_szPhonebook, m_pDialParams, 0, nullptr, &hRasConn);
+  {
+    CriticalSectionLock lock(&m_connLock);
+    m_hRasConn = hRasConn;
+  }
   if (m_pApp->m_bQuit) return false;
 
   if (dwResult != 0) {
@@ -53,7 +60,13 @@ bool RV_VPNObject::DialVPNConn() {
   return !m_pApp->m_bQuit;
 }
 
+HRASCONN RV_VPNObject::ConnectionHandle() {
+  CriticalSectionLock lock(&m_connLock);
+  return m_hRasConn;
+}
+
 bool RV_VPNObject::GetConnStatus() {
+  CriticalSectionLock lock(&m_connLock);
   m_pApp->WriteLog(3, "RV_VPNObject::GetConnStatus() Entry");
   RASCONNSTATUSA status;
   memset(&status, 0, sizeof(status));
@@ -76,7 +89,7 @@ bool RV_VPNObject::SetConnectionNotification() {
   // A signal left from an earlier connection must not end the next wait.
   ResetEvent(m_hNotifier);
   m_pApp->WriteLog(2, "RAS-API call : RasConnectionNotification()");
-  DWORD dwResult = RasConnectionNotificationA(m_hRasConn, m_hNotifier, RASCN_Disconnection);
+  DWORD dwResult = RasConnectionNotificationA(ConnectionHandle(), m_hNotifier, RASCN_Disconnection);
   if (dwResult == 0) m_pApp->WriteLog(2, "Connection Notification activated for : \"%s\";", m_szEntryName);
   m_pApp->WriteLog(3, "RV_VPNObject::SetConnectionNotification() Exit");
   return dwResult == 0;
@@ -89,7 +102,7 @@ bool RV_VPNObject::GetProjectionInfo() {
   projection.dwSize = kRasPppIpSize;
   DWORD cb = kRasPppIpSize;
   m_pApp->WriteLog(2, "RAS-API call : RasGetProjectionInfo()");
-  bool bRead = RasGetProjectionInfoA(m_hRasConn, RASP_PppIp, &projection, &cb) == 0;
+  bool bRead = RasGetProjectionInfoA(ConnectionHandle(), RASP_PppIp, &projection, &cb) == 0;
   m_strServerIp = bRead ? FieldText(projection.szServerIpAddress) : CString();
   m_pApp->WriteLog(2, "ServerIP : \"%s\";", m_strServerIp.GetString());
   m_strClientIp = bRead ? FieldText(projection.szIpAddress) : CString();
@@ -99,6 +112,7 @@ bool RV_VPNObject::GetProjectionInfo() {
 }
 
 bool RV_VPNObject::HangUpConnection(RV_IpHelper& ipHelper) {
+  CriticalSectionLock lock(&m_connLock);
   m_pApp->WriteLog(3, "RV_VPNObject::HangUpConnection() Entry");
   m_pApp->WriteLog(1, "Hanging up connection : \"%s\";", m_szEntryName);
   m_pApp->WriteLog(2, "RAS-API call : RasHangUp()");

@@ -33,6 +33,7 @@ RV_TarvoltApp::RV_TarvoltApp()
       m_hStopEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
   InitializeCriticalSection(&m_logLock);
   InitializeCriticalSection(&m_networkLock);
+  InitializeCriticalSection(&m_statusLock);
 }
 
 RV_TarvoltApp::~RV_TarvoltApp() {
@@ -43,6 +44,7 @@ RV_TarvoltApp::~RV_TarvoltApp() {
     if (hObject != nullptr) CloseHandle(hObject);
   DeleteCriticalSection(&m_logLock);
   DeleteCriticalSection(&m_networkLock);
+  DeleteCriticalSection(&m_statusLock);
 }
 
 BOOL RV_TarvoltApp::InitInstance() {

@@ -76,8 +76,10 @@ class RV_TarvoltApp : public CWinApp {
   void AddGatewayToRegistry(int nGateway, const char* pszAddress);
   bool PreCheckRegistry(const char* pszAddress);
 
-  BYTE m_bQuit;
-  BYTE m_bRestart;
+  // Set and cleared by one thread, read in every other's loop: single bytes, atomic so that a
+  // loop always sees the last store.
+  std::atomic<BYTE> m_bQuit;
+  std::atomic<BYTE> m_bRestart;
   // The phone-book scanner, created in the service role only; owned.
   RV_EntryScanner* m_pScanner;
 
@@ -102,6 +104,8 @@ class RV_TarvoltApp : public CWinApp {
 
   std::atomic<BYTE> m_bShutdownInProgress;
   SERVICE_STATUS m_ServiceStatus;
+  // ServiceMain, the control handler and the heartbeat each report the status.
+  CRITICAL_SECTION m_statusLock;
   SERVICE_STATUS_HANDLE m_hServiceStatus;
   // Thread handles stay open until the next pass replaces them, so that any thread can join them.
   HANDLE m_hWorkerThread;

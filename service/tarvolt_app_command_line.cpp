@@ -65,16 +65,16 @@ void RV_TarvoltApp::HandleCommandLine() {
       }
       bool bHasUser = szUserName[0] != 0;
       ReplaceServiceManager(new RV_ServiceManager(szUserName, bHasUser ? szPassword : ""));
-      if (m_pServiceManager->InstallService(kServiceName)) bInstalled = true;
+      if (GetServiceManager()->InstallService(kServiceName)) bInstalled = true;
     } else if (MatchesOption(pszArgument, "-d", true)) {
       bUninstalling = true;
       ReplaceServiceManager(new RV_ServiceManager("", ""));
       WriteLog(1, "Stopping Tarvolt service before UnInstall");
-      m_pServiceManager->StopService(kServiceName);
+      GetServiceManager()->StopService(kServiceName);
       WriteLog(1, kLogRule);
       WriteLog(1, "Tarvolt service initiating UnInstall");
       WriteLog(1, kLogRule);
-      m_pServiceManager->UninstallService(kServiceName);
+      GetServiceManager()->UninstallService(kServiceName);
     } else if (MatchesOption(pszArgument, "-ip", false)) {
       strRequiredIp = argument(i + 1);
       i += 2;

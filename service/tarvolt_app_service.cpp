@@ -2,6 +2,7 @@
 // control handler and the stop-pending heartbeat.
 #include <process.h>
 
+#include "critical_section_lock.h"
 #include "rv_entry_scanner.h"
 #include "rv_service_manager.h"
 #include "tarvolt_app.h"
@@ -56,7 +57,9 @@ void WINAPI RV_TarvoltApp::ServiceMain(DWORD, LPSTR*) {
     if (pApp->m_bRestart) {
       pApp->m_bQuit = 0;
     } else {
-      pApp->GetServiceManager()->StopService(kServiceName);
+      // A wrapper of its own: a stop's shutdown, on the handler's thread, deletes the application's.
+      RV_ServiceManager manager("", "");
+      manager.StopService(kServiceName);
       break;
     }
   }
@@ -75,6 +78,7 @@ bool RV_TarvoltApp::RegisterServiceHandler() {
 }
 
 BOOL RV_TarvoltApp::ReportServiceStatus(DWORD dwState, DWORD dwCheckPoint, DWORD dwWaitHint, DWORD dwExitCode) {
+  CriticalSectionLock lock(&m_statusLock);
   m_ServiceStatus.dwCurrentState = dwState;
   m_ServiceStatus.dwCheckPoint = dwCheckPoint;
   m_ServiceStatus.dwWaitHint = dwWaitHint;
@@ -104,12 +108,16 @@ void WINAPI RV_TarvoltApp::ServiceCtrlHandler(DWORD dwControl) {
       pApp->ReportServiceStatus(SERVICE_STOPPED, 0, 0, NO_ERROR);
       break;
     }
-    case SERVICE_CONTROL_PAUSE:
+    case SERVICE_CONTROL_PAUSE: {
+      CriticalSectionLock lock(&pApp->m_statusLock);
       pApp->m_ServiceStatus.dwCurrentState = SERVICE_PAUSED;
       break;
-    case SERVICE_CONTROL_CONTINUE:
+    }
+    case SERVICE_CONTROL_CONTINUE: {
+      CriticalSectionLock lock(&pApp->m_statusLock);
       pApp->m_ServiceStatus.dwCurrentState = SERVICE_RUNNING;
       break;
+    }
     default:
       break;
   }

@@ -20,7 +20,9 @@ void ReadSystemInfo(SYSTEM_INFO* pInfo) {
 }  // namespace
 
 bool RV_TarvoltApp::CheckRemoteAccessService() {
-  RV_ServiceManager* pManager = GetServiceManager();
+  // A wrapper of its own: a stop's shutdown, on the handler's thread, deletes the application's.
+  RV_ServiceManager manager("", "");
+  RV_ServiceManager* pManager = &manager;
   SC_HANDLE hManager = nullptr;
   SC_HANDLE hService = nullptr;
   SERVICE_STATUS status = {};

@@ -119,7 +119,7 @@ void create(const std::filesystem::path& root, const Options& options) {
   clock::start_machine_clock();
 }
 
-const std::filesystem::path& root() {
+std::filesystem::path root() {
   std::lock_guard g(g_root_lock);
   if (!root_slot()) {
     const char* env = std::getenv("WINSIM_ROOT");
@@ -152,7 +152,7 @@ sqlite3* db() {
   // Read before the root: an attach in between makes the next call open the connection again.
   int generation = g_generation.load();
   if (connection.handle && connection.generation == generation) return connection.handle;
-  const std::filesystem::path& r = root();
+  const std::filesystem::path r = root();
   connection.close();
   bool exists = std::filesystem::exists(database_path(r));
   connection.handle = open_database(database_path(r), !exists, &connection.watch);

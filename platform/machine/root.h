@@ -16,7 +16,8 @@ struct Options {
 void create(const std::filesystem::path& root, const Options& options);
 
 // WINSIM_ROOT, unless attach() named another root. Ends the process with a message when neither.
-const std::filesystem::path& root();
+// A copy: attach() may replace the root while other threads (watchers, timers) ask for it.
+std::filesystem::path root();
 // Binds this process to the machine at `root` (tests; winsim's own commands).
 void attach(const std::filesystem::path& root);
 bool attached();

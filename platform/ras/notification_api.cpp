@@ -60,7 +60,7 @@ bool any_missing(const std::set<uint64_t>& from, const std::set<uint64_t>& in) {
 bool any_registered() {
   Watcher& w = watcher();
   std::lock_guard held(w.lock);
-  const std::filesystem::path& current = machine::root();
+  const std::filesystem::path current = machine::root();
   std::erase_if(w.registrations, [&](const Registration& r) { return r.machine != current; });
   return !w.registrations.empty();
 }

@@ -79,7 +79,15 @@ LRESULT call_proc(WNDPROC proc, bool proc_unicode, HWND hwnd, UINT msg, WPARAM w
 LRESULT send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool caller_unicode) {
   WindowPtr w = window_of(hwnd);
   if (!w) return 0;
-  if (w->tid == thread::current_id()) return call_proc(w->proc, w->unicode, hwnd, msg, wp, lp, caller_unicode);
+  return as_owner(hwnd, [w, hwnd, msg, wp, lp, caller_unicode] {
+    return call_proc(w->proc, w->unicode, hwnd, msg, wp, lp, caller_unicode);
+  });
+}
+
+LRESULT as_owner(HWND hwnd, const std::function<LRESULT()>& work) {
+  WindowPtr w = window_of(hwnd);
+  if (!w) return 0;
+  if (w->tid == thread::current_id()) return work();
 
   std::shared_ptr<MessageQueue> receiver = queue_of(w->tid);
   if (!receiver) return 0;
@@ -88,8 +96,8 @@ LRESULT send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool caller_unicode) {
     LRESULT result = 0;
   };
   auto reply = std::make_shared<Reply>();
-  bool handed = receiver->hand([reply, w, hwnd, msg, wp, lp, caller_unicode] {
-    LRESULT r = call_proc(w->proc, w->unicode, hwnd, msg, wp, lp, caller_unicode);
+  bool handed = receiver->hand([reply, work] {
+    LRESULT r = work();
     {
       std::lock_guard g(wait::mutex());
       reply->result = r;

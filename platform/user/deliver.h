@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "user/window.h"
 
 namespace platform::user {
@@ -15,5 +17,8 @@ namespace platform::user {
 LRESULT call_proc(WNDPROC proc, bool proc_unicode, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool caller_unicode);
 // SendMessage: 0 (last error ERROR_INVALID_WINDOW_HANDLE) for an unknown window.
 LRESULT send(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool caller_unicode = true);
+// Runs `work` on the thread that owns `hwnd`, as SendMessage runs a procedure: a window's state
+// is touched only by its own thread, never beside its painting. 0 for an unknown window.
+LRESULT as_owner(HWND hwnd, const std::function<LRESULT()>& work);
 
 }  // namespace platform::user

@@ -28,35 +28,8 @@ HWND sibling(const Window& w, int step) {
   return nullptr;
 }
 
-}  // namespace
-
-extern "C" {
-
-BOOL WINAPI IsWindow(HWND hWnd) { return find_window(hWnd) != nullptr; }
-
-// The return value is whether the window was disabled before.
-BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
-  WindowPtr w = window_of(hWnd);
-  if (!w) return FALSE;
-  bool was_disabled = w->style & WS_DISABLED;
-  if (was_disabled == !bEnable) return was_disabled;
-  if (bEnable) w->style &= ~WS_DISABLED;
-  else w->style |= WS_DISABLED;
-  if (!bEnable && w->tid == thread::current_id()) {
-    HWND f = focus::focused();
-    if (f == hWnd || tree::is_descendant(hWnd, f)) focus::set(nullptr);
-  }
-  send(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
-  return was_disabled;
-}
-
-BOOL WINAPI IsWindowEnabled(HWND hWnd) {
-  WindowPtr w = window_of(hWnd);
-  return w && !(w->style & WS_DISABLED);
-}
-
-// The return value is whether the window was visible before.
-BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
+// ShowWindow on the window's own thread; only its own thread's call activates it.
+BOOL show_window(HWND hWnd, int nCmdShow, bool may_activate) {
   WindowPtr w = window_of(hWnd);
   if (!w) return FALSE;
   bool was_visible = w->style & WS_VISIBLE;
@@ -73,9 +46,47 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   bool deactivates = !show || nCmdShow == SW_MINIMIZE || nCmdShow == SW_FORCEMINIMIZE;
   bool activates = !deactivates && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE &&
                    nCmdShow != SW_SHOWMINNOACTIVE;
-  if (activates && !w->parent && w->tid == thread::current_id()) focus::activate(hWnd);
+  if (activates && !w->parent && may_activate) focus::activate(hWnd);
   if (deactivates && focus::active() == hWnd && w->owner) focus::activate(w->owner);
   return was_visible;
+}
+
+bool owned_by_caller(const Window& w) { return w.tid == thread::current_id(); }
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI IsWindow(HWND hWnd) { return find_window(hWnd) != nullptr; }
+
+// The return value is whether the window was disabled before.
+BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
+  WindowPtr w = window_of(hWnd);
+  if (!w) return FALSE;
+  if (!owned_by_caller(*w)) return BOOL(as_owner(hWnd, [=] { return LRESULT(EnableWindow(hWnd, bEnable)); }));
+  bool was_disabled = w->style & WS_DISABLED;
+  if (was_disabled == !bEnable) return was_disabled;
+  if (bEnable) w->style &= ~WS_DISABLED;
+  else w->style |= WS_DISABLED;
+  if (!bEnable) {
+    HWND f = focus::focused();
+    if (f == hWnd || tree::is_descendant(hWnd, f)) focus::set(nullptr);
+  }
+  send(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
+  return was_disabled;
+}
+
+BOOL WINAPI IsWindowEnabled(HWND hWnd) {
+  WindowPtr w = window_of(hWnd);
+  return w && !(w->style & WS_DISABLED);
+}
+
+// The return value is whether the window was visible before.
+BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
+  WindowPtr w = window_of(hWnd);
+  if (!w) return FALSE;
+  bool from_owner = owned_by_caller(*w);
+  return BOOL(as_owner(hWnd, [=] { return LRESULT(show_window(hWnd, nCmdShow, from_owner)); }));
 }
 
 BOOL WINAPI IsIconic(HWND hWnd) {

@@ -31,9 +31,9 @@ Bytes Seal(Bytes body) {
 }
 
 Bytes MakeRecord(std::string_view value, size_t filler) {
-  Bytes body{'=', '='};
-  body.insert(body.end(), value.begin(), value.end());
-  body.insert(body.end(), filler, 0);
+  Bytes body(2 + value.size() + filler, 0);
+  body[0] = body[1] = '=';
+  std::copy(value.begin(), value.end(), body.begin() + 2);
   return Seal(std::move(body));
 }
 
