@@ -328,8 +328,12 @@ constexpr Kind kKinds[] = {
 
 void apply_statement(World& world, const std::vector<std::string>& words) {
   if (words.empty()) throw WorldError("an empty statement");
-  for (const std::string& word : words)
+  for (const std::string& word : words) {
     if (word.find('"') != std::string::npos) throw WorldError(words[0] + ": a word cannot hold a double quote");
+    // Names reach the programs as C strings, and the machine database compares them only up to a
+    // NUL: two names that differ after one would be one name there.
+    if (word.find('\0') != std::string::npos) throw WorldError(words[0] + ": a word cannot hold a NUL character");
+  }
   for (const Kind& kind : kKinds) {
     if (words[0] != kind.keyword) continue;
     World draft = world;

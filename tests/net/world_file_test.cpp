@@ -44,6 +44,9 @@ TEST(WorldFile, ErrorsNameTheLineAndTheProblem) {
             "line 1: vpn: the dial time 'soon' is not a number from 0 to 3600000 (milliseconds, or seconds with s)");
   EXPECT_EQ(error_of("account v.example.net alice secret\n"), "line 1: account: there is no VPN server v.example.net");
   EXPECT_EQ(error_of("remote-access\n"), "line 1: remote-access: running or stopped is missing");
+  // Names that differ only after a NUL would be one name for the programs and the machine database.
+  EXPECT_EQ(error_of(std::string("host \"a") + '\0' + "b\" 127.0.0.1\n"),
+            "line 1: host: a word cannot hold a NUL character");
 }
 
 TEST(WorldFile, WhatShowPrintsReadsBackToTheSameWorld) {
