@@ -1,7 +1,10 @@
 // The IP address control: four fields of 0..255 (or narrower ranges), each blank or holding a
-// value. Its window text is the dotted address, a blank field reading 0.
+// value. Its window text is the dotted address, a blank field reading 0; on the screen a blank
+// field stays empty.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "comctl/control_classes.h"
 #include "kernel/out_buffer.h"
@@ -23,21 +26,25 @@ struct Field {
   std::u16string typed;  // the digits typed since the field was entered
 };
 
+// The fields' values joined by dots, a blank field as `blank`.
+std::u16string dotted(const std::array<Field, kFields>& fields, std::string_view blank) {
+  std::u16string text;
+  for (int i = 0; i < kFields; ++i) {
+    if (i) text += u'.';
+    for (char c : fields[i].value == kBlank ? std::string(blank) : std::to_string(fields[i].value)) text += char16_t(c);
+  }
+  return text;
+}
+
 struct AddressState : user::ControlState {
   std::array<Field, kFields> fields;
   int current = 0;
+  std::optional<std::u16string> shown_text() const override { return dotted(fields, ""); }
 };
 
 AddressState& state_of(user::Window& w) { return w.state_as<AddressState>(); }
 
-void sync_text(user::Window& w, const AddressState& s) {
-  std::u16string text;
-  for (int i = 0; i < kFields; ++i) {
-    if (i) text += u'.';
-    for (char c : std::to_string(s.fields[i].value == kBlank ? 0 : s.fields[i].value)) text += char16_t(c);
-  }
-  w.text = text;
-}
+void sync_text(user::Window& w, const AddressState& s) { w.text = dotted(s.fields, "0"); }
 
 // Every change of a field shows as EN_CHANGE from the control itself, and on the screen.
 void changed(user::Window& w, const AddressState& s) {

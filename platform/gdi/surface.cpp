@@ -22,11 +22,14 @@ uint32_t* Surface::row(int y) const {
                                      size_t(y) * size_t(cairo_image_surface_get_stride(surface_)));
 }
 
-void Surface::copy_from(const Surface& other) {
+void Surface::copy_from(const Surface& other, int x, int y) {
   other.flush();
   flush();
-  int w = std::min(width_, other.width_);
-  for (int y = 0; y < std::min(height_, other.height_); ++y) std::memcpy(row(y), other.row(y), size_t(w) * 4);
+  // Only the part of this surface that the other one covers from (x, y) on.
+  int left = std::max(0, -x), top = std::max(0, -y);
+  int right = std::min(width_, other.width_ - x), bottom = std::min(height_, other.height_ - y);
+  for (int row_y = top; row_y < bottom && left < right; ++row_y)
+    std::memcpy(row(row_y) + left, other.row(row_y + y) + left + x, size_t(right - left) * 4);
   changed();
 }
 

@@ -27,8 +27,9 @@ class Surface {
   void changed() const { cairo_surface_mark_dirty(surface_); }
   uint32_t* row(int y) const;
 
-  // The other surface's pixels at the top left (a window that changed size keeps its picture).
-  void copy_from(const Surface& other);
+  // The other surface's pixels from (x, y) on, at the top left (a window that changed size keeps
+  // its picture; a child's part of its window's picture).
+  void copy_from(const Surface& other, int x = 0, int y = 0);
   bool write_png(const std::string& path) const;
 
  private:

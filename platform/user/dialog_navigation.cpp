@@ -15,6 +15,15 @@ LRESULT code_of(HWND control) { return send(control, WM_GETDLGCODE, 0, 0); }
 
 bool is_push_button(HWND control) { return code_of(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON); }
 
+// The first control that wears the default frame; 0 for none.
+UINT framed_id(HWND dlg) {
+  WindowPtr w = find_window(dlg);
+  if (!w) return 0;
+  for (HWND child : w->children)
+    if (code_of(child) & DLGC_DEFPUSHBUTTON) return UINT(GetDlgCtrlID(child));
+  return 0;
+}
+
 // The thick frame goes to `button` (when it is a push button) and off every other one.
 void show_default(HWND dlg, HWND button) {
   WindowPtr w = find_window(dlg);
@@ -30,12 +39,7 @@ void show_default(HWND dlg, HWND button) {
 
 UINT default_id(HWND dlg) {
   DialogState* d = dialog_state(dlg);
-  if (d && d->default_id) return d->default_id;
-  WindowPtr w = find_window(dlg);
-  if (!w) return 0;
-  for (HWND child : w->children)
-    if (code_of(child) & DLGC_DEFPUSHBUTTON) return GetDlgCtrlID(child);
-  return 0;
+  return d && d->default_id ? *d->default_id : framed_id(dlg);
 }
 
 void set_default_id(HWND dlg, UINT id) {
@@ -50,13 +54,14 @@ void set_default_id(HWND dlg, UINT id) {
 }
 
 void focus_control(HWND dlg, HWND control) {
-  // The default id stays the dialog's while a focused push button wears the default frame.
+  // The default id stays the dialog's while a focused push button wears the default frame: it
+  // is fixed before the first focus moves a frame, none when no button wore one.
   DialogState* d = dialog_state(dlg);
-  if (d && !d->default_id) d->default_id = default_id(dlg);
+  if (d && !d->default_id) d->default_id = framed_id(dlg);
+  UINT def = default_id(dlg);
   focus::set(control);
   LRESULT code = code_of(control);
   if (code & DLGC_HASSETSEL) send(control, EM_SETSEL, 0, -1);
-  UINT def = default_id(dlg);
   bool push_button = code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
   show_default(dlg, push_button ? control : def ? GetDlgItem(dlg, int(def)) : nullptr);
   SetLastError(0);

@@ -5,7 +5,8 @@
 
 namespace platform::user::navigation {
 
-// DM_GETDEFID: the id DM_SETDEFID set, else the first BS_DEFPUSHBUTTON control's; 0 for none.
+// DM_GETDEFID: the id DM_SETDEFID set, else the first BS_DEFPUSHBUTTON control's before the
+// focus moved any frame; 0 for none.
 UINT default_id(HWND dlg);
 // DM_SETDEFID: the old default button loses its thick frame, the new one gets it.
 void set_default_id(HWND dlg, UINT id);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "gdi/font.h"
 #include "user/window.h"
 
@@ -13,7 +15,9 @@ struct DialogState : ControlState {
   HFONT font = nullptr;
   bool ended = false;
   INT_PTR result = 0;
-  UINT default_id = 0;       // set by DM_SETDEFID; 0: the BS_DEFPUSHBUTTON control's
+  // Set by DM_SETDEFID, else fixed from the BS_DEFPUSHBUTTON control before the focus first
+  // moves a frame (0 for none); unset: the BS_DEFPUSHBUTTON control's.
+  std::optional<UINT> default_id;
   HWND saved_focus = nullptr;  // the control that had the focus when the dialog lost it
 };
 

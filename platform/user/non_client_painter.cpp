@@ -1,5 +1,5 @@
 // The parts of a window around its client area: the border or frame, the caption bar with its
-// text and close box, and the client edges. The figures are the ones the window manager lays
+// text, its minimise, maximise and close boxes, and the client edges. The figures are the ones the window manager lays
 // windows out with, so the client area painted here is the one the controls sit in.
 #include <windows.h>
 
@@ -15,8 +15,8 @@ namespace {
 
 namespace frame = user::frame;
 
-constexpr int kCloseBoxWidth = 16;  // SM_CXSIZE - 2
-constexpr int kCloseBoxHeight = 14;  // SM_CYSIZE - 4
+constexpr int kCaptionButtonWidth = 16;   // SM_CXSIZE - 2
+constexpr int kCaptionButtonHeight = 14;  // SM_CYSIZE - 4
 constexpr int kSmallIcon = 16;       // SM_CXSMICON
 
 // Frame thickness without the edges.
@@ -32,13 +32,26 @@ void paint_frame(Canvas& canvas, const Rect& window, int width) {
   for (int ring = 2; ring < width; ++ring) canvas.outline(window.inset(ring), colors::kBtnFace);
 }
 
-void paint_close_box(Canvas& canvas, const Rect& box) {
+enum class CaptionButton { close, maximize, minimize };
+
+// A caption button's raised box with its mark: a cross, a window, or the bar of a minimised one.
+void paint_caption_button(Canvas& canvas, const Rect& box, CaptionButton button, bool enabled) {
   canvas.fill(box, colors::kBtnFace);
   canvas.raised(box);
+  Color mark = enabled ? colors::kWindowText : colors::kGrayText;
   int cx = box.x + box.cx / 2, cy = box.y + box.cy / 2;
-  for (int dx : {0, 1}) {
-    canvas.line(cx - 4 + dx, cy - 3, cx + 3 + dx, cy + 4, colors::kWindowText);
-    canvas.line(cx - 4 + dx, cy + 4, cx + 3 + dx, cy - 3, colors::kWindowText);
+  switch (button) {
+    case CaptionButton::close:
+      for (int dx : {0, 1}) {
+        canvas.line(cx - 4 + dx, cy - 3, cx + 3 + dx, cy + 4, mark);
+        canvas.line(cx - 4 + dx, cy + 4, cx + 3 + dx, cy - 3, mark);
+      }
+      break;
+    case CaptionButton::maximize:
+      canvas.outline({cx - 5, cy - 4, 9, 8}, mark);
+      canvas.fill({cx - 5, cy - 3, 9, 1}, mark);  // the window's title bar
+      break;
+    case CaptionButton::minimize: canvas.fill({cx - 4, cy + 2, 6, 2}, mark); break;
   }
 }
 
@@ -46,10 +59,17 @@ void paint_caption(Canvas& canvas, const Node& node, const Rect& bar) {
   canvas.horizontal_gradient(bar, colors::kActiveCaption, colors::kCaptionGradient);
   int text_right = bar.right() - 2;
   if (node.style & WS_SYSMENU) {
-    Rect close{bar.right() - 2 - kCloseBoxWidth, bar.y + (bar.cy - kCloseBoxHeight) / 2, kCloseBoxWidth,
-               kCloseBoxHeight};
-    paint_close_box(canvas, close);
-    text_right = close.x - 2;
+    Rect box{bar.right() - 2 - kCaptionButtonWidth, bar.y + (bar.cy - kCaptionButtonHeight) / 2, kCaptionButtonWidth,
+             kCaptionButtonHeight};
+    paint_caption_button(canvas, box, CaptionButton::close, true);
+    // Either box brings both, the one the style lacks greyed; they stand together left of Close.
+    if (node.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) {
+      box.x -= kCaptionButtonWidth + 2;
+      paint_caption_button(canvas, box, CaptionButton::maximize, node.style & WS_MAXIMIZEBOX);
+      box.x -= kCaptionButtonWidth;
+      paint_caption_button(canvas, box, CaptionButton::minimize, node.style & WS_MINIMIZEBOX);
+    }
+    text_right = box.x - 2;
   }
   int text_left = bar.x + 4;
   if (node.picture) {

@@ -21,7 +21,7 @@ struct Node {
   std::u16string class_name;  // "#32770" (dialog), "Button", "Edit", "Static", ...
   uint32_t style = 0;
   uint32_t exstyle = 0;
-  std::u16string text;        // caption or control text (an edit's real text)
+  std::u16string text;        // caption or control text (an edit's real text), as the control shows it
   gdi::Font font;
   bool enabled = true;
   bool focused = false;

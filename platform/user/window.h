@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ struct WindowClass;
 // What a control class keeps for each of its windows (an edit's text limit, a button's check).
 struct ControlState {
   virtual ~ControlState() = default;
+  // What the control shows where that is not its window text; none: the window text.
+  virtual std::optional<std::u16string> shown_text() const { return std::nullopt; }
 };
 
 struct Window {

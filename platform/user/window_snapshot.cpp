@@ -23,7 +23,7 @@ Node paint_node(const Window& w) {
   node.class_name = w.window_class->name;
   node.style = w.style;
   node.exstyle = w.exstyle;
-  node.text = w.text;
+  node.text = w.state ? w.state->shown_text().value_or(w.text) : w.text;
   node.font = fonts::font_of(w.font);
   node.enabled = !(w.style & WS_DISABLED);
   node.focused = focus::focused() == w.hwnd;

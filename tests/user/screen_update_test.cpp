@@ -1,6 +1,7 @@
 // What paints again, and when: windows created visible, shown, hidden, moved, resized and
 // destroyed; the system's controls whose text or state changes; a new caption. A screenshot
-// paints only what waits to be painted, as a screen keeps what was painted on it.
+// paints only what waits to be painted, as a screen keeps what was painted on it; a control's
+// screenshot is its part of its window's.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "gdi/png_image.h"
 #include "user/desk_fixture.h"
 #include "user/screenshot.h"
 
@@ -108,6 +110,26 @@ TEST_F(ScreenUpdate, AScreenshotPaintsOnlyWhatWaits) {
   InvalidateRect(label_, nullptr, TRUE);
   EXPECT_EQ(repainted(), std::vector<HWND>{label_});
   EXPECT_TRUE(repainted().empty());
+}
+
+TEST_F(ScreenUpdate, AControlsScreenshotIsItsPartOfTheWindowsPicture) {
+  std::filesystem::path control_shot = shot_;
+  control_shot.replace_extension(".button.png");
+  ASSERT_TRUE(platform::user::paint::screenshot(button_, control_shot.string()));
+  repainted();
+  testing_support::Png window(shot_.string()), control(control_shot.string());
+  std::filesystem::remove(control_shot);
+  ASSERT_TRUE(window.ok() && control.ok());
+  ASSERT_EQ(control.width(), 75);
+  ASSERT_EQ(control.height(), 23);
+  RECT outer, part;
+  GetWindowRect(dlg_, &outer);
+  GetWindowRect(button_, &part);
+  int mismatched = 0;
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 75; ++x) mismatched += !(control.at(x, y) == window.at(part.left - outer.left + x, part.top - outer.top + y));
+  EXPECT_EQ(mismatched, 0);
+  EXPECT_LT(control.darkest(0, 0, 75, 23), 60);  // the button's text and frame
 }
 
 TEST_F(ScreenUpdate, ControlsPaintAgainWhenTheirLookChanges) {

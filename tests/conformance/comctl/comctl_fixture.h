@@ -76,6 +76,21 @@ class ComctlTestOn : public Base {
     return CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 200, 24, parent_,
                            reinterpret_cast<HMENU>(uintptr_t(id)), nullptr, nullptr);
   }
+  // The dark pixels of a control's client area as it paints itself now: its text and lines.
+  static int dark_pixels(HWND control) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(control, &r);
+    HDC dc = GetDC(control);
+    int dark = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        COLORREF c = GetPixel(dc, x, y);
+        dark += c != CLR_INVALID && GetRValue(c) + GetGValue(c) + GetBValue(c) < 384;
+      }
+    ReleaseDC(control, dc);
+    return dark;
+  }
   static int count(UINT message, int code) {
     int n = 0;
     for (const Notice& x : notices()) n += x.message == message && x.code == code;

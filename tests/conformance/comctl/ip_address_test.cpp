@@ -17,6 +17,16 @@ TEST_F(IpAddress, ANewControlIsBlankAndReadsAsZeros) {
   EXPECT_EQ(window_text8(ip_), "0.0.0.0");
 }
 
+TEST_F(IpAddress, ABlankFieldShowsNoDigitThoughItReadsAsZero) {
+  ShowWindow(parent_, SW_SHOWNOACTIVATE);
+  int blank = dark_pixels(ip_);
+  SendMessageW(ip_, IPM_SETADDRESS, 0, MAKEIPADDRESS(0, 0, 0, 0));
+  EXPECT_GT(dark_pixels(ip_), blank);  // four zeros drawn
+  SendMessageW(ip_, IPM_CLEARADDRESS, 0, 0);
+  EXPECT_EQ(dark_pixels(ip_), blank);
+  EXPECT_EQ(window_text8(ip_), "0.0.0.0");
+}
+
 TEST_F(IpAddress, AddressesGoInAsNumbersOrTextAndComeOutAsBoth) {
   SendMessageW(ip_, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 1, 20));
   EXPECT_EQ(window_text8(ip_), "192.168.1.20");
