@@ -283,6 +283,27 @@ TEST_F(InetTest, TheStatusCallbackReportsEachStepInOrder) {
   EXPECT_EQ(g_contexts.back(), 7u);
 }
 
+// A body the server cuts off before its end reads as far as it came, then the read fails: the
+// caller can tell it from a whole body, which ends with a read of 0 bytes.
+TEST_F(InetTest, ABodyCutShortFailsTheReadThatMeetsTheCut) {
+  const std::string sent(4000, 'x');
+  for (const std::string& head : {std::string("HTTP/1.1 200 OK\r\nContent-Length: 10000\r\n\r\n"),
+                                  std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfa0\r\n")}) {
+    OneShotListener cutting(head + sent);
+    world("host updates.example.net port 80 " + std::to_string(cutting.port()));
+    Get get = open_get("updates.example.net", "/tarvolt20260101.exe");
+    ASSERT_TRUE(HttpSendRequestA(get.request, nullptr, 0, nullptr, 0)) << GetLastError();
+    std::string body;
+    char block[1999];
+    DWORD got = 0;
+    while (InternetReadFile(get.request, block, sizeof block, &got) && got > 0) body.append(block, got);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INTERNET_CONNECTION_ABORTED)) << head;
+    EXPECT_EQ(got, 0u) << head;
+    EXPECT_EQ(body, sent) << head;
+    InternetCloseHandle(get.session);
+  }
+}
+
 TEST_F(InetTest, UnreachableAndUnknownHostsFail) {
   server();
   Get unmapped = open_get("updates.example.net", "/a.txt", INTERNET_FLAG_EXISTING_CONNECT, 8080);

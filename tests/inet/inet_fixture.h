@@ -1,12 +1,7 @@
-// A fresh machine whose world maps a host's port 80 to a real web server on this computer, and
-// a listener that records the bytes of one request and answers as told, for what a real server
-// cannot show (the request on the wire, silence, a broken answer).
+// A fresh machine whose world maps a host's port 80 to a real web server on this computer, or to
+// a listener that records the bytes of one request and answers as told.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <windows.h>
 #include <wininet.h>
 
@@ -14,7 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "net/world_language.h"
 #include "net/world_text.h"
@@ -23,56 +17,7 @@
 
 namespace inet_testing {
 
-// Accepts one connection, keeps the request's head and sends `answer` (nothing when empty,
-// holding the connection until it is destroyed).
-class OneShotListener {
- public:
-  explicit OneShotListener(std::string answer) : answer_(std::move(answer)) {
-    socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    listen(socket_, 1);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~OneShotListener() {
-    shutdown(socket_, SHUT_RDWR);  // ends an accept that still waits
-    if (thread_.joinable()) thread_.join();
-    close(socket_);
-    if (client_ >= 0) close(client_);
-  }
-  uint16_t port() const { return port_; }
-  // The request's head as it came, after the answer went.
-  std::string request() {
-    if (thread_.joinable()) thread_.join();
-    return request_;
-  }
-
- private:
-  void serve() {
-    client_ = accept(socket_, nullptr, nullptr);
-    if (client_ < 0) return;
-    char buffer[4096];
-    while (request_.find("\r\n\r\n") == std::string::npos) {
-      ssize_t n = recv(client_, buffer, sizeof buffer, 0);
-      if (n <= 0) return;
-      request_.append(buffer, size_t(n));
-    }
-    if (answer_.empty()) return;
-    send(client_, answer_.data(), answer_.size(), MSG_NOSIGNAL);
-    shutdown(client_, SHUT_WR);
-  }
-
-  std::string answer_;
-  int socket_ = -1, client_ = -1;
-  uint16_t port_ = 0;
-  std::thread thread_;
-  std::string request_;
-};
+using tarvolt::test::OneShotListener;
 
 class InetTest : public testing_support::MachineTest {
  protected:

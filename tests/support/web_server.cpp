@@ -225,4 +225,46 @@ void WebServer::stop() {
   pid_ = -1;
 }
 
+OneShotListener::OneShotListener(std::string answer) : answer_(std::move(answer)) {
+  socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 || listen(socket_, 1) != 0) {
+    if (socket_ >= 0) close(socket_);
+    throw std::runtime_error("one-shot listener: no port");
+  }
+  port_ = ntohs(address.sin_port);
+  thread_ = std::thread([this] { serve(); });
+}
+
+OneShotListener::~OneShotListener() {
+  shutdown(socket_, SHUT_RDWR);  // ends an accept that still waits
+  if (thread_.joinable()) thread_.join();
+  close(socket_);
+  if (client_ >= 0) close(client_);
+}
+
+std::string OneShotListener::request() {
+  shutdown(socket_, SHUT_RDWR);
+  if (thread_.joinable()) thread_.join();
+  return request_;
+}
+
+void OneShotListener::serve() {
+  client_ = accept(socket_, nullptr, nullptr);
+  if (client_ < 0) return;
+  char buffer[4096];
+  while (request_.find("\r\n\r\n") == std::string::npos) {
+    ssize_t n = recv(client_, buffer, sizeof buffer, 0);
+    if (n <= 0) return;
+    request_.append(buffer, size_t(n));
+  }
+  if (answer_.empty()) return;
+  send(client_, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+  shutdown(client_, SHUT_WR);
+}
+
 }  // namespace tarvolt::test

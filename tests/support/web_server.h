@@ -1,7 +1,8 @@
-// A real HTTP server for the tests: lighttpd from Debian on a free port of 127.0.0.1, with its
-// own configuration in a temporary folder. The constructor starts it and waits until the port
-// accepts; the destructor stops it and removes the folder. A test process that is killed takes
-// its server with it, and the next server of any test process removes the folders left behind.
+// Real HTTP servers for the tests on free ports of 127.0.0.1. WebServer: lighttpd from Debian,
+// with its own configuration in a temporary folder. The constructor starts it and waits until
+// the port accepts; the destructor stops it and removes the folder. A test process that is
+// killed takes its server with it, and the next server of any test process removes the folders
+// left behind.
 //
 // What lighttpd adds to every answer: Content-Length (unless the answer has one or is
 // chunked), Accept-Ranges, a Server header (not on raw answers) and a Date header in GMT. It
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarvolt::test {
@@ -56,6 +58,31 @@ class WebServer {
   uint16_t port_ = 0;
   pid_t pid_ = -1;
   std::vector<Special> specials_;
+};
+
+// For what lighttpd cannot show (the request on the wire, silence, a broken answer, a body cut
+// short): accepts one connection, keeps the request's head and sends `answer` as given, then
+// closes its side. With an empty answer it holds the connection until it is destroyed.
+class OneShotListener {
+ public:
+  explicit OneShotListener(std::string answer);
+  ~OneShotListener();
+  OneShotListener(const OneShotListener&) = delete;
+  OneShotListener& operator=(const OneShotListener&) = delete;
+
+  uint16_t port() const { return port_; }
+  // The request's head as it came, once the answer went. The listener stops waiting for a
+  // connection first: "" when none came.
+  std::string request();
+
+ private:
+  void serve();
+
+  std::string answer_;
+  int socket_ = -1, client_ = -1;
+  uint16_t port_ = 0;
+  std::thread thread_;
+  std::string request_;
 };
 
 }  // namespace tarvolt::test
