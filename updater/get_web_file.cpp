@@ -61,16 +61,49 @@ void SetTimesFromLastModified(const CString& strPath, const CString& strLastModi
   }
 }
 
-// Writes the body to the file in blocks as they arrive, then gives it the Last-Modified time.
-void ReceiveFile(CHttpFile& request, const CString& strPath) {
+// Whether nReceived bytes are the whole body: as many as the answer's Content-Length names, or
+// any number without one (the body then ends with the connection). WinInet may end the reads of a
+// body cut short without an error, as it ends those of a whole one.
+bool BodyArrivedWhole(CHttpFile& request, ULONGLONG nReceived) {
+  ULONGLONG nLength = 0;
+  DWORD dwSize = sizeof nLength;
+  if (!request.QueryInfo(HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER64, &nLength, &dwSize)) return true;
+  return nReceived == nLength;
+}
+
+// Writes the body to the file in blocks as they arrive; the number of bytes written.
+ULONGLONG WriteBody(CHttpFile& request, const CString& strPath) {
   CFile localFile(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+  char buffer[kBlockSize + 1];
+  ULONGLONG nWritten = 0;
+  UINT nRead;
+  while ((nRead = request.Read(buffer, kBlockSize)) > 0) {
+    localFile.Write(buffer, nRead);
+    nWritten += nRead;
+  }
+  localFile.Close();
+  return nWritten;
+}
+
+// Receives the body into a file beside strPath that takes its place only once the body arrived
+// whole: a transfer cut short leaves no broken program under an archive's name, and an earlier
+// complete file of that name stays. Then gives the file the Last-Modified time.
+void ReceiveFile(CHttpFile& request, const CString& strPath) {
+  const CString strPartPath = strPath + ".part";
   CString strHeaders;
   request.QueryInfo(HTTP_QUERY_RAW_HEADERS_CRLF, strHeaders);
   CString strLastModified = CutLastModifiedText(strHeaders);
-  char buffer[kBlockSize + 1];
-  UINT nRead;
-  while ((nRead = request.Read(buffer, kBlockSize)) > 0) localFile.Write(buffer, nRead);
-  localFile.Close();
+  try {
+    if (!BodyArrivedWhole(request, WriteBody(request, strPartPath)))
+      AfxThrowInternetException(request.GetContext(), ERROR_INTERNET_CONNECTION_ABORTED);
+    if (!MoveFileExA(strPartPath, strPath, MOVEFILE_REPLACE_EXISTING))
+      CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), strPath);
+  } catch (CException* e) {
+    DeleteFileA(strPartPath);
+    // A file that cannot be written is reported under the name the user asked for.
+    if (e->IsKindOf(RUNTIME_CLASS(CFileException))) static_cast<CFileException*>(e)->m_strFileName = strPath;
+    throw;
+  }
   SetTimesFromLastModified(strPath, strLastModified);
 }
 

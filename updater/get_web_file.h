@@ -10,7 +10,8 @@
 const int WEB_FILE_RECEIVED = 9999;
 
 // GETs strObjectPath from port 80 of pszHost (following one redirect of 301, 302 or 303) and
-// writes the body to ".\" + strLocalName. WEB_FILE_RECEIVED; 401 or another HTTP status of the
-// answer; 0 for a WinInet failure, a redirect without a location or with one that is no URL. A
+// writes the body to ".\" + strLocalName once it arrived whole. WEB_FILE_RECEIVED; 401 or another
+// HTTP status of the answer; 0 for a WinInet failure (a body cut short among them: an earlier file
+// of that name then stays as it was), a redirect without a location or with one that is no URL. A
 // local file that cannot be created throws.
 int GetWebFile(LPCSTR pszAgent, LPCSTR pszHost, CString strObjectPath, CString strLocalName);

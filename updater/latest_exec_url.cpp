@@ -6,7 +6,3 @@ void SplitLatestExecUrl(const CString& strUrl, CString& strHost, CString& strFil
   strHost = strUrl.Left(nSlash < 0 ? 0 : nSlash);
   strHost.Replace("http://", "");
 }
-
-bool IsPlainFileName(const CString& strFileName) {
-  return !strFileName.IsEmpty() && strFileName != "." && strFileName != ".." && strFileName.FindOneOf("\\/:*?") < 0;
-}

@@ -8,6 +8,7 @@
 #include "get_web_file.h"
 #include "index_value.h"
 #include "latest_exec_url.h"
+#include "plain_file_name.h"
 #include "shell_file_operation.h"
 #include "update_hosts.h"
 #include "zolvane_dlg.h"
@@ -74,11 +75,19 @@ void CZolvaneDlg::OnBnClickedDownloadSpecified() {
   m_versionDateEdit.GetWindowText(strDate);
   m_downloadSpecifiedButton.EnableWindow(FALSE);
   BeginWaitCursor();
-  // Only the length is checked: the text is requested as typed.
-  if (!strDate.IsEmpty() && strDate.GetLength() >= 8) {
-    CString strObjectPath = "/tarvolt" + strDate + ".exe";
-    CString strLocalName = strObjectPath;
-    strLocalName.Remove('/');
+  CString strObjectPath = "/tarvolt" + strDate + ".exe";
+  CString strLocalName = strObjectPath;
+  strLocalName.Remove('/');
+  // Only the length tells a date: the text is requested as typed.
+  if (strDate.IsEmpty() || strDate.GetLength() < 8) {
+    MessageBox("You must enter a version date to download\nAlso verify the correct format YYYYMMDD.", AfxGetAppName(),
+               MB_OK);
+  } else if (!IsPlainFileName(strLocalName)) {
+    // The typed text names the file written: one that could reach outside the current directory
+    // is refused before anything is requested, as a name from the index is.
+    MessageBox("The version date holds characters a file name cannot hold\nAlso verify the correct format YYYYMMDD.",
+               AfxGetAppName(), MB_OK);
+  } else {
     int nResult = GetWebFile("License Updater", PRODUCT_WEB_HOST, strObjectPath, strLocalName);
     if (nResult == WEB_FILE_RECEIVED) {
       if (FileFound(strLocalName)) {
@@ -92,9 +101,6 @@ void CZolvaneDlg::OnBnClickedDownloadSpecified() {
       strMessage.Format("Unable to download new dialer service\nThe error was %d", nResult);
       MessageBox(strMessage, "Downloading Error", MB_ICONSTOP);
     }
-  } else {
-    MessageBox("You must enter a version date to download\nAlso verify the correct format YYYYMMDD.", AfxGetAppName(),
-               MB_OK);
   }
   m_downloadSpecifiedButton.EnableWindow(TRUE);
   EndWaitCursor();

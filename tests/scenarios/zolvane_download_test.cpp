@@ -1,7 +1,8 @@
 // The downloads against a real web server on this computer: the world maps port 80 of the update
 // server and of the product web host to it. The newest version named by the update index, the
 // version of a typed date, and every answer the server can give on the way: errors, redirects,
-// answers without a Last-Modified or without any date, and a server that is down.
+// answers without a Last-Modified or without any date, a body cut short, and a server that is
+// down. A typed date that would name a file elsewhere is refused.
 #include <memory>
 
 #include "scenarios/zolvane_fixture.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using namespace zolvane_testing;
+using tarvolt::test::OneShotListener;
 using tarvolt::test::WebServer;
 
 const char kLatest[] = "tarvolt20261208";
@@ -24,6 +26,11 @@ std::string DownloadError(int code) {
   return "Unable to download new dialer service\nThe error was " + std::to_string(code);
 }
 std::string Downloaded(const std::string& name) { return "Successfully downloaded " + name + "\nTo use it select the file below"; }
+// A 200 answer that names `length` bytes and brings `body`.
+std::string Answer(size_t length, const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(length) +
+         "\r\n\r\n" + body;
+}
 
 class ZolvaneDownloads : public ZolvaneTest {
  protected:
@@ -80,6 +87,13 @@ class ZolvaneDownloads : public ZolvaneTest {
     ASSERT_TRUE(close_window(dialog_));
     ASSERT_GE(wait_for_zolvane_end(), 0);
     start_zolvane();
+  }
+
+  std::vector<std::string> program_folder_names() const {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(program_folder())) names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   fs::path site_;
@@ -180,6 +194,62 @@ TEST_F(ZolvaneDownloads, AnswersWithoutALastModifiedTime) {
   EXPECT_EQ(file_bytes(undated), body);
   EXPECT_GE(write_time(undated), before);
   EXPECT_LE(write_time(undated), Clock::now());
+}
+
+// The date names the file written: one that climbs out of the program folder is refused, and no
+// request goes out.
+TEST_F(ZolvaneDownloads, ADateThatHoldsAPathIsRefusedBeforeAnyRequest) {
+  OneShotListener listener(Answer(7, "planted"));
+  map_port_80_to(listener.port());
+  start_zolvane();
+  const std::vector<std::string> folder = program_folder_names();
+
+  LoggedBox box = download_dated("..\\..\\..\\Windows\\planted");
+  EXPECT_EQ(Upper(box.caption), "ZOLVANE") << "the application's name";
+  EXPECT_EQ(box.text, "The version date holds characters a file name cannot hold\nAlso verify the correct format YYYYMMDD.");
+  EXPECT_EQ(listener.request(), "") << "no request went out";
+  EXPECT_FALSE(fs::exists(root_ / "drive_c" / "Windows" / "planted.exe"));
+  EXPECT_EQ(program_folder_names(), folder);
+  EXPECT_TRUE(items().empty());
+  EXPECT_TRUE(dialog_open());
+}
+
+// A body that ends before its Content-Length fails the download without leaving the part that
+// came: the archive list shows no broken program, and an earlier complete archive of the name
+// stays as it was until a whole one replaces it.
+TEST_F(ZolvaneDownloads, ABodyCutShortLeavesNoBrokenArchive) {
+  const Clock::time_point earlier = Utc(2026, 12, 2, 6, 0, 0);
+  const fs::path kept = program_folder() / "tarvolt20261202.exe";
+  std::ofstream(kept, std::ios::binary) << "an earlier complete version";
+  set_write_time(kept, earlier);
+  // More than WinInet holds at once and than one block of the updater's.
+  std::string program(300000, '\0');
+  for (size_t i = 0; i < program.size(); ++i) program[i] = char(i * 7 + i / 4096);
+  start_zolvane();
+  const std::vector<std::string> folder = program_folder_names();
+
+  for (const std::string date : {"20261201", "20261202"}) {
+    OneShotListener cutting(Answer(program.size(), program.substr(0, program.size() / 2)));
+    map_port_80_to(cutting.port());
+    LoggedBox box = download_dated(date);
+    EXPECT_EQ(box.caption, "Downloading Error") << date;
+    EXPECT_EQ(box.text, DownloadError(0)) << date;
+    EXPECT_NE(cutting.request().find("GET /tarvolt" + date + ".exe "), std::string::npos) << date;
+  }
+  EXPECT_EQ(program_folder_names(), folder) << "nothing of the cut bodies stays";
+  EXPECT_TRUE(file_bytes(kept) == "an earlier complete version") << file_bytes(kept).size() << " bytes";
+  EXPECT_EQ(write_time(kept), earlier);
+  restart_zolvane();
+  EXPECT_EQ(items(), (std::vector<Item>{{"tarvolt20261202", true}}));
+
+  // The whole body takes the earlier file's place.
+  std::ofstream(site_ / "tarvolt20261202.exe", std::ios::binary) << program;
+  set_write_time(site_ / "tarvolt20261202.exe", Utc(2026, 12, 2, 9, 0, 0));
+  map_port_80_to(server_->port());
+  expect_downloaded("20261202");
+  EXPECT_TRUE(file_bytes(kept) == program) << "every byte in its place";
+  EXPECT_EQ(write_time(kept), Utc(2026, 12, 2, 9, 0, 0));
+  EXPECT_EQ(program_folder_names(), folder);
 }
 
 TEST_F(ZolvaneDownloads, AServerThatIsDownFailsWithinTheConnectTimeOut) {

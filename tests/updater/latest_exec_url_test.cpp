@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "latest_exec_url.h"
+#include "plain_file_name.h"
 
 namespace {
 
@@ -24,20 +25,7 @@ TEST(LatestExecUrlTest, HostAndFileNameAroundTheLastSlash) {
   EXPECT_STREQ(strFileName, "tarvolt20261208.exe");
 }
 
-TEST(LatestExecUrlTest, NamesThatCouldLeaveTheCurrentDirectoryAreRefused) {
-  EXPECT_TRUE(IsPlainFileName("tarvolt20261208.exe"));
-  EXPECT_TRUE(IsPlainFileName("tarvolt 2026.exe"));
-  EXPECT_TRUE(IsPlainFileName("...exe")) << "dots alone are not a folder";
-  EXPECT_FALSE(IsPlainFileName(""));
-  EXPECT_FALSE(IsPlainFileName("."));
-  EXPECT_FALSE(IsPlainFileName(".."));
-  EXPECT_FALSE(IsPlainFileName("..\\Windows\\tarvolt2.exe"));
-  EXPECT_FALSE(IsPlainFileName("C:tarvolt2.exe"));
-  // A wildcard would make the deletion of an earlier download remove every file it matches.
-  EXPECT_FALSE(IsPlainFileName("*.exe"));
-  EXPECT_FALSE(IsPlainFileName("tarvolt2026120?.exe"));
-  EXPECT_FALSE(IsPlainFileName("sub/tarvolt2.exe"));
-
+TEST(LatestExecUrlTest, AddressesWhoseFileNameCouldLeaveTheCurrentDirectory) {
   CString strHost, strFileName;
   SplitLatestExecUrl("http://www.example.net/", strHost, strFileName);
   EXPECT_FALSE(IsPlainFileName(strFileName)) << "an address that ends in a slash names no file";

@@ -1,0 +1,24 @@
+// The rule for the names the downloads write: one file in the current directory.
+#include <gtest/gtest.h>
+
+#include "plain_file_name.h"
+
+namespace {
+
+TEST(PlainFileNameTest, NamesThatCouldLeaveTheCurrentDirectoryAreRefused) {
+  EXPECT_TRUE(IsPlainFileName("tarvolt20261208.exe"));
+  EXPECT_TRUE(IsPlainFileName("tarvolt 2026.exe"));
+  EXPECT_TRUE(IsPlainFileName("...exe")) << "dots alone are not a folder";
+  EXPECT_TRUE(IsPlainFileName("tarvolt2026..12.exe")) << "nor within a typed date";
+  EXPECT_FALSE(IsPlainFileName(""));
+  EXPECT_FALSE(IsPlainFileName("."));
+  EXPECT_FALSE(IsPlainFileName(".."));
+  EXPECT_FALSE(IsPlainFileName("..\\Windows\\tarvolt2.exe"));
+  EXPECT_FALSE(IsPlainFileName("C:tarvolt2.exe"));
+  // A wildcard would make the deletion of an earlier download remove every file it matches.
+  EXPECT_FALSE(IsPlainFileName("*.exe"));
+  EXPECT_FALSE(IsPlainFileName("tarvolt2026120?.exe"));
+  EXPECT_FALSE(IsPlainFileName("sub/tarvolt2.exe"));
+}
+
+}  // namespace

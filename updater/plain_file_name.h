@@ -1,0 +1,10 @@
+// The one rule for the names the downloads write: the index's file name and the typed date's
+// archive name both come from outside the program.
+#pragma once
+
+#include "cstringt.h"
+
+// A name that stays in the current directory and names one file: not empty, not "." or "..", and
+// without "\", "/", ":" or a wildcard. A name that could reach elsewhere, or match several files,
+// is refused.
+bool IsPlainFileName(const CString& strFileName);
