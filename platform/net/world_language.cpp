@@ -109,6 +109,19 @@ bool on_local_network(const World& world, uint32_t address) {
                      [&](const Adapter& a) { return on_network(address, a.address, a.mask); });
 }
 
+// What a world file can say of a link: its next hop is a router or the destination itself.
+bool hop_known(const World& world, const Link& link) {
+  return link.next_hop == link.destination ||
+         std::any_of(world.routers.begin(), world.routers.end(), [&](const Router& r) { return r.address == link.next_hop; });
+}
+
+// An adapter that moves leaves the routers of its old network behind, and the links through them:
+// nothing reaches them any more, and a world file could not name them.
+void forget_unreachable_routers(World& world) {
+  std::erase_if(world.routers, [&](const Router& r) { return !on_local_network(world, r.address); });
+  std::erase_if(world.links, [&](const Link& l) { return !hop_known(world, l); });
+}
+
 void add_router(World& world, uint32_t address) {
   if (!find(world.routers, [&](const Router& r) { return r.address == address; })) world.routers.push_back({address, true});
 }
@@ -170,6 +183,7 @@ void adapter_statement(World& world, Words& in) {
     *existing = draft;
   else
     world.adapters.push_back(draft);
+  forget_unreachable_routers(world);
 }
 
 void router_statement(World& world, Words& in) {
@@ -299,8 +313,7 @@ void link_statement(World& world, Words& in) {
   }
   if (draft.delay_ms < 0 && !draft.lost) in.fail("a new link needs its delay (or lost)");
   if (draft.delay_ms < 0) draft.delay_ms = 0;
-  bool router = std::any_of(world.routers.begin(), world.routers.end(), [&](const Router& r) { return r.address == hop; });
-  if (!existing && hop != to && !router)
+  if (!existing && !hop_known(world, draft))
     in.fail(dotted(hop) + " is not a router (add it first: router " + dotted(hop) + ")");
   if (existing)
     *existing = draft;
@@ -330,6 +343,8 @@ void apply_statement(World& world, const std::vector<std::string>& words) {
   if (words.empty()) throw WorldError("an empty statement");
   for (const std::string& word : words) {
     if (word.find('"') != std::string::npos) throw WorldError(words[0] + ": a word cannot hold a double quote");
+    // A world file holds a statement a line.
+    if (word.find_first_of("\r\n") != std::string::npos) throw WorldError(words[0] + ": a word cannot hold a line break");
     // Names reach the programs as C strings, and the machine database compares them only up to a
     // NUL: two names that differ after one would be one name there.
     if (word.find('\0') != std::string::npos) throw WorldError(words[0] + ": a word cannot hold a NUL character");

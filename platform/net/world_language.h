@@ -9,6 +9,8 @@
 //   account SERVER USER PASSWORD
 //   link HOP DESTINATION [delay MS] [loss PERCENT] [lost|ok]
 //   remote-access running|stopped
+// An adapter that moves to another network leaves behind the routers that are then on no
+// adapter's network, and the links through them.
 #pragma once
 
 #include <stdexcept>

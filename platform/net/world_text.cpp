@@ -1,5 +1,6 @@
 #include "net/world_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "net/address.h"
@@ -28,6 +29,12 @@ std::string gateways_text(const std::vector<uint32_t>& gateways) {
 }
 
 std::string ms(int value) { return std::to_string(value) + "ms"; }
+
+template <class T, class Key>
+std::vector<T> sorted_by(std::vector<T> items, Key key) {
+  std::sort(items.begin(), items.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
+  return items;
+}
 
 // The name that stands for a link's destination, for the reader.
 std::string destination_name(const World& world, uint32_t address) {
@@ -82,14 +89,18 @@ World parse_world(std::string_view text) {
 }
 
 std::string format_world(const World& world) {
+  // Adapters by index and routers by their stored value, the orders the machine database lists
+  // them in: a world prints alike whether just read (a reader makes each adapter's gateways
+  // routers first) or loaded.
   std::string out = "# Adapters\n";
-  for (const Adapter& a : world.adapters) {
+  for (const Adapter& a : sorted_by(world.adapters, [](const Adapter& x) { return x.index; })) {
     out += "adapter " + quoted(a.name) + " index " + std::to_string(a.index) + " address " + dotted(a.address) +
            " mask " + dotted(a.mask) + " gateway " + gateways_text(a.gateways) + " mac " +
            mac_text(a.mac) + " metric " + std::to_string(a.metric) + " description " + quoted(a.description) + "\n";
   }
   out += "\n# Routers on the local networks\n";
-  for (const Router& r : world.routers) out += "router " + dotted(r.address) + (r.up ? " up\n" : " down\n");
+  for (const Router& r : sorted_by(world.routers, [](const Router& x) { return x.address; }))
+    out += "router " + dotted(r.address) + (r.up ? " up\n" : " down\n");
   out += "\n# VPN servers and their accounts\n";
   for (const VpnServer& v : world.vpn_servers) {
     std::string client = dotted(v.client_first) + (v.client_last != v.client_first ? "-" + dotted(v.client_last) : "");

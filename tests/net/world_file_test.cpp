@@ -92,4 +92,21 @@ TEST(WorldFile, AnAdapterKeepsItsGatewaysInTheirOrderAndEachIsARouter) {
   EXPECT_EQ(world.adapters[0].gateways, std::vector<uint32_t>{net_testing::ip("10.0.0.1")}) << "the list is replaced";
 }
 
+TEST(WorldFile, AnAdapterThatMovesLeavesTheRoutersOfItsOldNetworkBehind) {
+  using net_testing::ip;
+  platform::net::World world = platform::net::default_world();
+  for (const char* statement : {"adapter Spare address 172.16.0.5 mask 255.255.0.0 gateway 172.16.0.1",
+                                "link 172.16.0.1 vpn1.example.net delay 9", "link 203.0.113.20 vpn2.example.net delay 7",
+                                "adapter \"Local Area Connection\" address 10.0.0.5 gateway 10.0.0.1"})
+    platform::net::apply_statement(world, platform::net::split_words(statement));
+  std::vector<uint32_t> routers;
+  for (const platform::net::Router& r : world.routers) routers.push_back(r.address);
+  EXPECT_EQ(routers, (std::vector<uint32_t>{ip("172.16.0.1"), ip("10.0.0.1")})) << "the other adapter keeps its own";
+  std::vector<uint32_t> hops;
+  for (const platform::net::Link& l : world.links) hops.push_back(l.next_hop);
+  EXPECT_EQ(hops, (std::vector<uint32_t>{ip("172.16.0.1"), ip("203.0.113.20")})) << "a server's own link needs no router";
+  std::string text = platform::net::format_world(world);
+  EXPECT_EQ(platform::net::format_world(parse_world(text)), text);
+}
+
 }  // namespace

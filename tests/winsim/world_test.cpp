@@ -64,7 +64,24 @@ TEST_F(WinsimWorld, RefusesWhatItDoesNotUnderstandAndChangesNothing) {
   auto half = winsim({"world", "set", "vpn", "vpn1.example.net", "down", "dial", "never"});
   EXPECT_EQ(half.exit_code, 1);
   EXPECT_TRUE(platform::net::vpn_server_at(ip("203.0.113.10"))->up) << "nothing of a refused statement is kept";
+  auto two_lines = winsim({"world", "set", "host", "two\nlines", "198.51.100.4"});
+  EXPECT_EQ(two_lines.exit_code, 1);
+  EXPECT_EQ(two_lines.err, "winsim: world set: host: a word cannot hold a line break\n");
   EXPECT_EQ(winsim({"world"}).exit_code, 1);
+}
+
+TEST_F(WinsimWorld, WhatShowPrintsAfterTheAdapterMovedInitReadsBack) {
+  auto moved = winsim({"world", "set", "adapter", "Local Area Connection", "address", "10.0.0.5", "gateway", "10.0.0.1"});
+  ASSERT_EQ(moved.exit_code, 0) << moved.err;
+  auto shown = winsim({"world", "show"});
+  ASSERT_EQ(shown.exit_code, 0);
+  EXPECT_EQ(shown.out.find("192.168.1."), std::string::npos) << "the old network's routers stay behind\n" << shown.out;
+  fs::path file = root_ / "shown world.txt";
+  std::ofstream(file) << shown.out;
+  fs::path fresh = root_ / "fresh";
+  auto created = winsim_at(fresh, {"init", "--world", file.string()});
+  ASSERT_EQ(created.exit_code, 0) << created.err;
+  EXPECT_EQ(winsim_at(fresh, {"world", "show"}).out, shown.out);
 }
 
 TEST_F(WinsimWorld, InitTakesAWorldFileAndRefusesABadOneWithItsLine) {
