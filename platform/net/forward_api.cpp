@@ -31,8 +31,9 @@ MIB_IPFORWARDROW mib_row(const RouteRow& r) {
 }
 
 // A next hop the interface can reach directly: on one of its networks, or for a PPP interface
-// either end of the link.
+// either end of the link. No loopback address is a gateway: nothing sent there leaves the machine.
 bool reachable_from(const Interface& i, uint32_t next_hop) {
+  if (is_loopback(next_hop)) return false;
   if (i.kind == InterfaceKind::ppp && next_hop == i.peer) return true;
   for (const LocalAddress& a : i.addresses)
     if (on_network(next_hop, a.address, a.mask)) return true;

@@ -65,4 +65,11 @@ bool is_local_address(uint32_t address) {
   return false;
 }
 
+bool on_interface_network(uint32_t address) {
+  for (const Interface& i : interfaces())
+    for (const LocalAddress& a : i.addresses)
+      if (on_network(address, a.address, a.mask)) return true;
+  return false;
+}
+
 }  // namespace platform::net

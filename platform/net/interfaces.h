@@ -39,6 +39,8 @@ std::vector<Interface> interfaces();
 std::optional<Interface> find_interface(uint32_t index);
 // The loopback network or an address of one of the interfaces.
 bool is_local_address(uint32_t address);
+// On the network of an address of one of the interfaces: a neighbour, reached without a router.
+bool on_interface_network(uint32_t address);
 
 // A live RAS connection as the network sees it. The connections are RAS's: it attaches where
 // they come from (before main); without it the machine has none.

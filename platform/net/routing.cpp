@@ -64,7 +64,9 @@ std::optional<int> path_delay_ms(uint32_t next_hop, uint32_t destination) {
   auto state = destination_state(destination);
   if (state == false) return std::nullopt;
   if (auto link = link_between(next_hop, destination)) return link->lost ? std::nullopt : std::optional<int>(link->delay_ms);
-  if (next_hop == destination && state) return kNeighbourMs;
+  // An on-link route to a host on no local network finds nobody there (a route through the
+  // machine's own address).
+  if (next_hop == destination && state && on_interface_network(destination)) return kNeighbourMs;
   return std::nullopt;
 }
 

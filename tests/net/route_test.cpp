@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "net/interfaces.h"
 #include "net/net_fixture.h"
 #include "net/routing.h"
 
@@ -80,6 +81,25 @@ TEST_F(Routes, RefusesRoutesWindowsRefuses) {
   ASSERT_EQ(DeleteIpForwardEntry(&good), DWORD(NO_ERROR));
   EXPECT_EQ(DeleteIpForwardEntry(&good), DWORD(ERROR_NOT_FOUND));
   EXPECT_EQ(DeleteIpForwardEntry(nullptr), DWORD(ERROR_INVALID_PARAMETER));
+}
+
+TEST_F(Routes, NoRouteThroughTheLoopbackOrTheMachinesOwnAddressReachesAServer) {
+  // A gateway of 127.0.0.1 lies in the loopback's network, so the loopback is its interface.
+  for (const char* gateway : {"127.0.0.1", "127.0.0.2"}) {
+    MIB_IPFORWARDROW loopback = host_route("203.0.113.10", gateway, platform::net::kLoopbackMetric, 1);
+    EXPECT_EQ(CreateIpForwardEntry(&loopback), DWORD(ERROR_INVALID_PARAMETER)) << gateway;
+  }
+  EXPECT_EQ(echo("203.0.113.10").reply.RoundTripTime, 40u) << "the echo still goes by the default gateway";
+
+  // Through the machine's own address the server is on-link: it is looked for on the LAN, in vain.
+  MIB_IPFORWARDROW own = host_route("203.0.113.10", "192.168.1.10");
+  ASSERT_EQ(CreateIpForwardEntry(&own), DWORD(NO_ERROR));
+  EXPECT_TRUE(route_to(ip("203.0.113.10"))->local);
+  EXPECT_EQ(echo("203.0.113.10", 200).error, DWORD(IP_REQ_TIMED_OUT));
+  EXPECT_FALSE(platform::net::path_delay_ms(ip("203.0.113.10"), ip("203.0.113.10"))) << "nor does a dial get there";
+  MIB_IPFORWARDROW own_to_router = host_route("192.168.1.3", "192.168.1.10");
+  ASSERT_EQ(CreateIpForwardEntry(&own_to_router), DWORD(NO_ERROR));
+  EXPECT_EQ(echo("192.168.1.3").replies, 1u) << "a neighbour on the LAN answers either way";
 }
 
 TEST_F(Routes, TheTableFollowsTheSizeProtocolAndSortsOnRequest) {
