@@ -1,7 +1,5 @@
 #include "rv_log.h"
 
-#include <string.h>
-
 #include "cfilefind.h"
 
 namespace {
@@ -10,6 +8,22 @@ const UINT kShareOpen = CFile::modeReadWrite | CFile::shareDenyNone;
 
 CString FolderOf(const CString& strPath) { return strPath.Left(strPath.ReverseFind('\\')); }
 
+CString TemporaryPathBeside(const CString& strPath) { return FolderOf(strPath) + "\\VPNLogger.tmp"; }
+
+// The file's length up to the end of its last whole line.
+ULONGLONG WholeLinesLength(CFile& file) {
+  char block[4096];
+  for (ULONGLONG end = file.GetLength(); end > 0;) {
+    UINT count = static_cast<UINT>(end < sizeof(block) ? end : sizeof(block));
+    file.Seek(static_cast<LONGLONG>(end - count), CFile::begin);
+    if (file.Read(block, count) != count) return end;  // changed meanwhile: left as it is
+    for (UINT i = count; i > 0; --i)
+      if (block[i - 1] == '\n') return end - count + i;
+    end -= count;
+  }
+  return 0;
+}
+
 }  // namespace
 
 RV_Log::RV_Log() : m_pFile(new CFile) {}
@@ -17,6 +31,20 @@ RV_Log::RV_Log() : m_pFile(new CFile) {}
 RV_Log::RV_Log(const CString&) : m_pFile(nullptr) {}
 
 RV_Log::~RV_Log() { delete m_pFile; }
+
+void RV_Log::Recover(const CString& strPath) {
+  // A temporary file that cannot go now is overwritten by the next cut.
+  CString strTemp = TemporaryPathBeside(strPath);
+  if (FileExists(strPath))
+    DeleteFileA(strTemp);
+  else
+    MoveFileA(strTemp, strPath);
+  if (!FileExists(strPath)) return;
+  CFile file(strPath, kShareOpen);
+  ULONGLONG whole = WholeLinesLength(file);
+  if (whole < file.GetLength()) file.SetLength(whole);
+  file.Close();
+}
 
 BOOL RV_Log::Open(const CString& strPath) {
   m_strPath = strPath;
@@ -75,29 +103,20 @@ void RV_Log::RotateLogFile() {
 }
 
 void RV_Log::CutLogFile() {
-  Close();
-  CString strTemp;
-  strTemp.Format("%s\\VPNLogger.tmp", FolderOf(m_strPath).GetString());
-  // A temporary file left by a cut that did not finish holds nothing the log still needs, and
-  // would make every later cut fail.
-  if (FileExists(strTemp)) CFile::Remove(strTemp);
-  CFile::Rename(m_strPath, strTemp);
+  CString strTemp = TemporaryPathBeside(m_strPath);
   {
-    CFile source(strTemp, kShareOpen);
-    CFile target(m_strPath, CFile::modeCreate | kShareOpen);
-    BYTE block[1024];
-    ULONGLONG copied = 0;
-    for (;;) {
-      memset(block, 0, sizeof(block));
-      UINT read = source.Read(block, sizeof(block));
-      copied += read;
-      if (copied > kKeepFrom) target.Write(block, read);
-      if (read < sizeof(block)) break;
-    }
-    source.Close();
+    // Created empty: whatever an earlier cut left under this name goes.
+    CFile target(strTemp, CFile::modeCreate | CFile::modeWrite);
+    m_pFile->Seek(static_cast<LONGLONG>(kKeepFrom), CFile::begin);
+    BYTE block[16384];
+    for (UINT read; (read = m_pFile->Read(block, sizeof(block))) > 0;) target.Write(block, read);
+    // On the disk before it replaces the log.
+    target.Flush();
     target.Close();
   }
-  CFile::Remove(strTemp);
+  Close();
+  if (!MoveFileExA(strTemp, m_strPath, MOVEFILE_REPLACE_EXISTING))
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), strTemp);
   if (Open(m_strPath)) m_pFile->SeekToEnd();
 }
 

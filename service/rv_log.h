@@ -1,5 +1,8 @@
 // The service log's file writer: opens the log shared with readers, writes whole flushed lines,
-// and cuts the file back to its newer half when it has grown to 10 MiB.
+// and cuts the file back to its newer half when it has grown to 10 MiB. The cut writes the kept
+// half to a temporary file beside the log, which then takes the log's place in one step: a
+// process killed at any moment leaves the whole log or its kept half, and the next start puts
+// right what else it left.
 #pragma once
 
 #include "cfile.h"
@@ -15,6 +18,11 @@ class RV_Log {
   explicit RV_Log(const CString& strPath);
   virtual ~RV_Log();
 
+  // Before the logger's first open: a temporary file that a cut left goes when the log is there
+  // (the log is still whole) and becomes the log when it is not; a last line without its end,
+  // which a process killed while writing it left, is cut off. Throws CFileException* when the
+  // log cannot be read or shortened.
+  static void Recover(const CString& strPath);
   // Creates the file when missing, keeps its content, and stands at its start; others may read
   // and write it meanwhile.
   BOOL Open(const CString& strPath);

@@ -70,8 +70,8 @@ bool RV_LogObject::Open(const CString& strFileName) {
 
 void RV_LogObject::AddMessage(const CString& strText) {
   CString line = FormatTimestamp() + strText;
-  if (m_bThreadEnded) return;
   CSingleLock lock(&m_Mutex, TRUE);
+  if (m_bThreadEnded) return;
   m_Messages.AddHead(line);
   // Not idle until this line is written: a close that waits now waits for it too.
   ResetEvent(m_hIdleEvent);
@@ -95,6 +95,12 @@ CString RV_LogObject::FormatTimestamp() {
 bool RV_LogObject::OpenLogFile() {
   if (m_bFileOpen) return true;
   CString strPath = ProgramFolder() + "\\" + m_strFileName;
+  // The log opens even when what a killed process left cannot be put right.
+  try {
+    RV_Log::Recover(strPath);
+  } catch (CException* e) {
+    e->Delete();
+  }
   delete m_pLog;
   m_pLog = new RV_Log;
   m_bFileOpen = m_pLog->Open(strPath);
@@ -195,6 +201,8 @@ DWORD WINAPI RV_LogObject::LoggerThread(LPVOID pParam) {
       self->m_bFileOpen = FALSE;
     }
   }
-  InterlockedExchange(&self->m_bThreadEnded, TRUE);
+  // Under the queue's lock: a line that comes after this is dropped instead of queued for nobody.
+  CSingleLock lock(&self->m_Mutex, TRUE);
+  self->m_bThreadEnded = TRUE;
   return 0;
 }

@@ -45,6 +45,7 @@ class RV_LogObject : public CObject {
   void PrepareLogFile();
 
   CString m_strFileName;
+  // m_Mutex guards the queue and m_bThreadEnded.
   CStringList m_Messages;
   CMutex m_Mutex;
   RV_Log* m_pLog;
@@ -54,5 +55,5 @@ class RV_LogObject : public CObject {
   BOOL m_bFileOpen;
   HANDLE m_hIdleEvent;
   // Set when the thread has ended; lines added afterwards would never be written.
-  volatile LONG m_bThreadEnded;
+  BOOL m_bThreadEnded;
 };

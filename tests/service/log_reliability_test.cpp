@@ -1,6 +1,7 @@
-// The service log under load: many threads writing through the 10 MiB cut, and a writer
-// killed in the middle of a flood. Whatever happens, the file holds whole lines, each writer's
-// lines in order, and a gap-free tail of what was written.
+// The service log under load: many threads writing through the 10 MiB cut, a writer killed in
+// the middle of a flood, and writers killed at random instants of the cut. Whatever happens,
+// the file holds whole lines, each writer's lines in order, and a gap-free tail of what was
+// written.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -185,6 +187,35 @@ TEST_F(LogReliabilityTest, AFloodFasterThanTheDiskIsStillCutWhileItIsWritten) {
 
 // ---- A writer killed ----
 
+// A program copied into the log's folder, started with these arguments.
+PROCESS_INFORMATION start_in_log_folder(std::string command_line) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  command_line = "C:\\Tarvolt\\" + command_line;
+  EXPECT_TRUE(CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &process));
+  return process;
+}
+
+bool has_ended(const PROCESS_INFORMATION& process) { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }
+
+// Waits for the process's end; its exit code.
+DWORD end_of(PROCESS_INFORMATION& process) {
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), DWORD(WAIT_OBJECT_0));
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code;
+}
+
+// A process that has ended already is not killed: its id may be another's by now.
+void kill_and_wait(PROCESS_INFORMATION& process) {
+  if (!has_ended(process)) kill(pid_t(process.dwProcessId), SIGKILL);
+  end_of(process);
+}
+
 // Whole lines in the log so far.
 size_t whole_lines(const fs::path& path) {
   std::string text;
@@ -204,19 +235,12 @@ TEST_F(LogReliabilityTest, AWriterKilledMidFloodLeavesWholeConsecutiveLines) {
   for (size_t wanted : {200u, 1000u, 3000u}) {
     SCOPED_TRACE(wanted);
     fs::remove(log_path());
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    char command[] = "C:\\Tarvolt\\log_flood.exe";
-    ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    PROCESS_INFORMATION process = start_in_log_folder("log_flood.exe");
     size_t seen = 0;
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
          seen < wanted && std::chrono::steady_clock::now() < deadline;)
       seen = whole_lines(log_path());
-    kill(pid_t(process.dwProcessId), SIGKILL);
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), DWORD(WAIT_OBJECT_0));
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    kill_and_wait(process);
     ASSERT_GE(seen, wanted) << "the flood did not reach the file in time";
 
     std::string text = log_text();
@@ -229,6 +253,99 @@ TEST_F(LogReliabilityTest, AWriterKilledMidFloodLeavesWholeConsecutiveLines) {
       ASSERT_EQ(message_of(lines[i]), "Flood " + std::to_string(n) + " " + std::string(n % 40, 'x')) << "line " << i;
     }
   }
+}
+
+// ---- Writers killed in the cut ----
+
+// Whole lines with time stamps up to the size at which the first write cycle cuts.
+std::string log_to_cut() {
+  std::string text;
+  for (unsigned n = 0; text.size() < RV_Log::kCutSize; ++n)
+    text += "2011-12-29, 16:48:33.0123\t: Old line " + std::to_string(n) + " " + std::string(n % 50, 'o') + "\r\n";
+  return text;
+}
+
+// What a run of log_cut_writer.exe writes from its start to its close.
+std::vector<std::string> writer_messages(int run, unsigned lines) {
+  std::vector<std::string> messages{"Logger Initialized"};
+  for (unsigned n = 0; n < lines; ++n) messages.push_back("Run " + std::to_string(run) + " line " + std::to_string(n));
+  messages.insert(messages.end(), {"ShutdownServices Part 12", kClosingLines[0], kClosingLines[1]});
+  return messages;
+}
+
+std::string writer_command(int run, unsigned lines) {
+  return "log_cut_writer.exe " + std::to_string(run) + " " + std::to_string(lines);
+}
+
+// Waits until the writer's cut has written `target` bytes of its temporary file, or has put the
+// file in the log's place when the target lies beyond the kept half; then kills the writer.
+// Whether the temporary file was still there, that is, the kill landed inside the cut.
+bool kill_in_the_cut(PROCESS_INFORMATION& writer, const fs::path& temporary, std::uintmax_t target) {
+  bool seen = false;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (unsigned looks = 0;; ++looks) {
+    std::error_code missing;
+    std::uintmax_t written = fs::file_size(temporary, missing);
+    if (!missing && written >= target) break;
+    if (missing && seen) break;
+    seen = seen || !missing;
+    // Rarely: a look at the process costs more than one at the file.
+    if (looks % 1024 == 0 && (has_ended(writer) || std::chrono::steady_clock::now() > deadline)) break;
+  }
+  kill_and_wait(writer);
+  return fs::exists(temporary);
+}
+
+TEST_F(LogInMemoryTest, AWriterKilledAnywhereInTheCutLeavesTheOldLogOrItsKeptHalfAndTheNextRunAddsWholeLines) {
+  fs::copy_file(testing_support::program_dir() / "log_cut_writer.exe", root_ / "drive_c/Tarvolt/log_cut_writer.exe");
+  const fs::path temporary = root_ / "drive_c/Tarvolt/VPNLogger.tmp";
+  const std::string old_log = log_to_cut();
+  const std::string kept = old_log.substr(RV_Log::kKeepFrom);
+  constexpr unsigned kLines = 20;
+  constexpr int kKills = 30;
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Mostly a point in the writing of the temporary file; beyond its end, the writer dies in
+  // the flush, the replacement or just after them.
+  std::uniform_int_distribution<std::uintmax_t> target(0, kept.size() + kept.size() / 8);
+  int in_the_cut = 0;
+  for (int round = 1; round <= kKills; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int killed_run = 2 * round - 1, next_run = 2 * round;
+    std::ofstream(log_path(), std::ios::binary) << old_log;
+    fs::remove(temporary);
+    PROCESS_INFORMATION writer = start_in_log_folder(writer_command(killed_run, kLines));
+    if (kill_in_the_cut(writer, temporary, target(random))) ++in_the_cut;
+    std::string after_kill = log_text();
+    ASSERT_TRUE(after_kill == old_log || after_kill.rfind(kept, 0) == 0)
+        << "neither the old log nor its kept half: " << after_kill.size() << " bytes";
+
+    // The next run finds it, finishes any cut, and adds its lines.
+    writer = start_in_log_folder(writer_command(next_run, kLines));
+    ASSERT_EQ(end_of(writer), 0u);
+    std::string text = log_text();
+    ASSERT_EQ(text.rfind(kept, 0), 0u) << "the log does not begin with the kept half";
+    const std::string added = text.substr(kept.size());
+    std::vector<std::string_view> lines;
+    ASSERT_TRUE(split_lines(added, &lines)) << "the log ends inside a line";
+    std::vector<std::string> messages;
+    for (std::string_view line : lines) {
+      std::optional<std::string_view> message = message_of(line);
+      ASSERT_TRUE(message) << "not a whole line: " << line;
+      messages.emplace_back(*message);
+    }
+    // Whatever the killed run wrote is the beginning of its lines; the next run's follow whole.
+    const std::vector<std::string> killed = writer_messages(killed_run, kLines), next = writer_messages(next_run, kLines);
+    ASSERT_GE(messages.size(), next.size());
+    const size_t from_killed = messages.size() - next.size();
+    ASSERT_LE(from_killed, killed.size());
+    EXPECT_TRUE(std::equal(killed.begin(), killed.begin() + from_killed, messages.begin()));
+    EXPECT_TRUE(std::equal(next.begin(), next.end(), messages.begin() + from_killed));
+    EXPECT_FALSE(fs::exists(temporary));
+  }
+  // Most kills land while the temporary file exists; with too few the test would miss the cut.
+  EXPECT_GE(in_the_cut, kKills / 4) << "too few kills landed in the cut";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The service log: levels read from the registry on every call, the line format, appending,
-// the cut at 10 MiB, and a logger that cannot reach its file.
+// the cut at 10 MiB, what a killed process left put right at the start, and a logger that
+// cannot reach its file.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "machine/clock.h"
 #include "rv_log.h"
@@ -35,15 +37,18 @@ class LogTest : public TarvoltTest {
     return false;
   }
   void set_threshold(int level) { write_value("", "GenerateLog", REG_BINARY, bytes({level})); }
+  // The fill up to `size` bytes with a line end as the last two, as a log of whole lines ends.
   void write_file(const std::filesystem::path& path, size_t size, char fill) {
     std::ofstream out(path, std::ios::binary);
     std::string block(1 << 20, fill);
-    for (size_t left = size; left > 0;) {
+    for (size_t left = size - 2; left > 0;) {
       size_t n = std::min(left, block.size());
       out.write(block.data(), std::streamsize(n));
       left -= n;
     }
+    out << "\r\n";
   }
+  std::filesystem::path temporary_path() const { return root_ / "drive_c/Tarvolt/VPNLogger.tmp"; }
 };
 
 // Machine time for a UTC date and time.
@@ -145,11 +150,11 @@ TEST_F(LogTest, TheLogIsCutToItsNewerHalfAtTenMebibytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    // The old file's first half is 'a', the rest 'b', so the kept bytes show where the cut fell.
-    write_file(log_path(), RV_Log::kKeepFrom, 'a');
+    // The old file's first half is 'a', the rest 'b' up to its line end, so the kept bytes show
+    // where the cut fell.
     {
-      std::ofstream tail(log_path(), std::ios::binary | std::ios::app);
-      tail << std::string(c.before - RV_Log::kKeepFrom, 'b');
+      std::ofstream old(log_path(), std::ios::binary);
+      old << std::string(RV_Log::kKeepFrom, 'a') << std::string(c.before - RV_Log::kKeepFrom - 2, 'b') << "\r\n";
     }
     RV_TarvoltApp app;
     app.WriteLog(1, "after the check");
@@ -160,22 +165,52 @@ TEST_F(LogTest, TheLogIsCutToItsNewerHalfAtTenMebibytes) {
     app.CloseLogger();
     ASSERT_GT(text.size(), c.kept);
     EXPECT_EQ(text.find("after the check"), text.find("\t: after the check") + 3);
-    EXPECT_EQ(text.find_first_not_of("ab"), c.kept) << "the new lines follow the kept bytes";
+    EXPECT_EQ(text.find_first_not_of("ab\r\n"), c.kept) << "the new lines follow the kept bytes";
     EXPECT_EQ(text[0], c.kept == c.before ? 'a' : 'b');
-    EXPECT_FALSE(std::filesystem::exists(root_ / "drive_c/Tarvolt/VPNLogger.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(temporary_path()));
     std::filesystem::remove(log_path());
   }
 }
 
 TEST_F(LogTest, ATemporaryFileLeftByAnEarlierCutDoesNotStopTheNextOne) {
-  write_file(root_ / "drive_c/Tarvolt/VPNLogger.tmp", 100, 'x');
+  write_file(temporary_path(), 100, 'x');
   write_file(log_path(), RV_Log::kCutSize, 'b');
   RV_TarvoltApp app;
   app.WriteLog(1, "still written");
   app.CloseLogger();
   EXPECT_LT(std::filesystem::file_size(log_path()), RV_Log::kKeepFrom + 400) << "only the closing lines follow the kept half";
   EXPECT_NE(log_text().find("still written\r\n"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(root_ / "drive_c/Tarvolt/VPNLogger.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(temporary_path()));
+}
+
+TEST_F(LogTest, AtItsStartTheLoggerPutsRightWhatAKilledProcessLeft) {
+  auto line = [](const std::string& message) { return "2011-12-29, 16:48:33.0123\t: " + message + "\r\n"; };
+  const std::vector<std::string> closing{"ShutdownServices Part 12", "Closing the logger and Shutting Down",
+                                         std::string(52, '-')};
+  struct Case {
+    const char* what;
+    std::optional<std::string> log, temporary;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"killed in a cut before the log was replaced, and in a line's write",
+       line("one") + line("two") + "2011-12-29, 16:4", line("two"), {"one", "two"}},
+      {"the cut's file alone: only the replacement was missing", std::nullopt, line("two"), {"two"}},
+      {"killed in the first line's write", std::string("2011-12-29, 16:48:3"), std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(log_path());
+    if (c.log) std::ofstream(log_path(), std::ios::binary) << *c.log;
+    if (c.temporary) std::ofstream(temporary_path(), std::ios::binary) << *c.temporary;
+    RV_TarvoltApp app;
+    app.WriteLog(1, "after the start");
+    app.CloseLogger();
+    std::vector<std::string> expected = c.kept;
+    expected.push_back("after the start");
+    expected.insert(expected.end(), closing.begin(), closing.end());
+    EXPECT_EQ(log_messages(), expected);
+    EXPECT_FALSE(std::filesystem::exists(temporary_path()));
+  }
 }
 
 TEST_F(LogTest, ALogThatCannotBeOpenedNeitherBlocksNorGrows) {
@@ -188,7 +223,7 @@ TEST_F(LogTest, ALogThatCannotBeOpenedNeitherBlocksNorGrows) {
 
 TEST_F(LogTest, AFailedCutKeepsTheLoggerWriting) {
   // The temporary name taken by a folder: the rename of the cut fails every time.
-  std::filesystem::create_directory(root_ / "drive_c/Tarvolt/VPNLogger.tmp");
+  std::filesystem::create_directory(temporary_path());
   write_file(log_path(), RV_Log::kCutSize, 'b');
   RV_TarvoltApp app;
   app.WriteLog(1, "first cycle");
