@@ -65,7 +65,9 @@ void RV_ConnectionObject::MeasurePairs(RV_VPNObject* pObject) {
     const char* pszGateway = pPair->m_strGateway.GetString();
     const char* pszServer = pPair->m_strServer.GetString();
     RV_IpHelper ipHelper(m_pApp);
-    ipHelper.AddRoute(pPair->m_strServer, kHostMask, pPair->m_strGateway, pPair->m_nMetric);
+    // A route to the server through this router that is there already (the other network's
+    // connection may hang on it) stays as it is.
+    ipHelper.AddTemporaryRoute(pPair->m_strServer, kHostMask, pPair->m_strGateway);
     DWORD dwFirst = EchoTime(ipHelper, pPair->m_strServer);
     if (dwFirst != kNoAnswer)
       m_pApp->WriteLog(2, "%s -> %s  = %ims", pszGateway, pszServer, static_cast<int>(dwFirst));
@@ -81,7 +83,7 @@ void RV_ConnectionObject::MeasurePairs(RV_VPNObject* pObject) {
       m_pApp->WriteLog(2, "%s -> %s  = Ping TimeOut", pszGateway, pszServer);
     }
     pPair->m_dwBestPing = dwResult;
-    ipHelper.DeleteRoute(pPair->m_strServer, kHostMask, pPair->m_strGateway);
+    ipHelper.DeleteTemporaryRoute(pPair->m_strServer, kHostMask, pPair->m_strGateway);
   }
   m_pApp->WriteLog(3, "RV_ConnectionObject::PingerThread() End");
 }

@@ -4,6 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <set>
+#include <tuple>
+
 #include "tarvolt_app.h"
 
 namespace {
@@ -12,6 +15,32 @@ const char kHostMask[] = "255.255.255.255";
 const DWORD kUnusedMetric = 0xFFFFFFFF;
 // The table may grow between the size query and the read while other threads add routes.
 const int kTableReadAttempts = 5;
+
+using RouteKey = std::tuple<DWORD, DWORD, DWORD>;  // destination, mask, next hop
+
+// The host routes that a measurement created and holds, for the whole process. A dialer of
+// either network that asks for one of them takes it over, so that the measurement's end leaves
+// it to the connection. The lock spans each change of the route table that reads or changes
+// the set, so that a take-over cannot fall between a measurement's check and its deletion.
+struct TemporaryRoutes {
+  CRITICAL_SECTION lock;
+  std::set<RouteKey> held;
+  TemporaryRoutes() { InitializeCriticalSection(&lock); }
+};
+
+TemporaryRoutes& Temporary() {
+  // Never destroyed: a network's thread may still measure while the process ends.
+  static TemporaryRoutes* pRoutes = new TemporaryRoutes;
+  return *pRoutes;
+}
+
+class TemporaryRoutesLock {
+ public:
+  TemporaryRoutesLock() { EnterCriticalSection(&Temporary().lock); }
+  ~TemporaryRoutesLock() { LeaveCriticalSection(&Temporary().lock); }
+  TemporaryRoutesLock(const TemporaryRoutesLock&) = delete;
+  TemporaryRoutesLock& operator=(const TemporaryRoutesLock&) = delete;
+};
 
 }  // namespace
 
@@ -47,6 +76,15 @@ PMIB_IPFORWARDTABLE RV_IpHelper::ReadRouteTable(const char* pszOperation) {
 }
 
 bool RV_IpHelper::AddRoute(CString strServer, CString strMask, CString strGateway, int /*nUnused*/) {
+  return AddHostRoute(strServer, strMask, strGateway, false);
+}
+
+bool RV_IpHelper::AddTemporaryRoute(CString strServer, CString strMask, CString strGateway) {
+  return AddHostRoute(strServer, strMask, strGateway, true);
+}
+
+bool RV_IpHelper::AddHostRoute(const CString& strServer, const CString& strMask, const CString& strGateway,
+                               bool bTemporary) {
   m_pApp->WriteLog(3, "RV_IpHelper::AddRoute Start");
   m_pApp->WriteLog(3, "ServerIP : %s", strServer.GetString());
   m_pApp->WriteLog(3, "New Gateway : %s", strGateway.GetString());
@@ -75,7 +113,16 @@ bool RV_IpHelper::AddRoute(CString strServer, CString strMask, CString strGatewa
   row.dwForwardMetric4 = kUnusedMetric;
   row.dwForwardMetric5 = kUnusedMetric;
 
-  DWORD dwResult = CreateIpForwardEntry(&row);
+  DWORD dwResult;
+  {
+    TemporaryRoutesLock lock;
+    dwResult = CreateIpForwardEntry(&row);
+    RouteKey key(row.dwForwardDest, row.dwForwardMask, row.dwForwardNextHop);
+    if (dwResult == NO_ERROR && bTemporary)
+      Temporary().held.insert(key);
+    else if (dwResult == ERROR_OBJECT_ALREADY_EXISTS && !bTemporary)
+      Temporary().held.erase(key);
+  }
   if (dwResult != NO_ERROR) {
     if (dwResult == ERROR_INVALID_PARAMETER)
       m_pApp->WriteLog(1, "Invalid Gateway parameter");
@@ -91,10 +138,24 @@ bool RV_IpHelper::AddRoute(CString strServer, CString strMask, CString strGatewa
 }
 
 bool RV_IpHelper::DeleteRoute(CString strServer, CString strMask, CString strGateway) {
-  PMIB_IPFORWARDTABLE pTable = ReadRouteTable("DeleteRoute");
+  DeleteHostRoute(strServer, strMask, strGateway, false);
+  return true;
+}
+
+void RV_IpHelper::DeleteTemporaryRoute(CString strServer, CString strMask, CString strGateway) {
+  DeleteHostRoute(strServer, strMask, strGateway, true);
+}
+
+void RV_IpHelper::DeleteHostRoute(const CString& strServer, const CString& strMask, const CString& strGateway,
+                                  bool bTemporary) {
   DWORD dwDestination = inet_addr(GetIPFromName(strServer).GetString());
   DWORD dwMask = inet_addr(strMask.GetString());
   DWORD dwNextHop = inet_addr(GetIPFromName(strGateway).GetString());
+  TemporaryRoutesLock lock;
+  // Whoever deletes the route ends a measurement's hold on it too.
+  bool bHeld = Temporary().held.erase(RouteKey(dwDestination, dwMask, dwNextHop)) != 0;
+  if (bTemporary && !bHeld) return;
+  PMIB_IPFORWARDTABLE pTable = ReadRouteTable("DeleteRoute");
   for (DWORD i = 0; i < pTable->dwNumEntries; ++i) {
     MIB_IPFORWARDROW& row = pTable->table[i];
     if (row.dwForwardDest != dwDestination || row.dwForwardMask != dwMask || row.dwForwardNextHop != dwNextHop)
@@ -105,7 +166,6 @@ bool RV_IpHelper::DeleteRoute(CString strServer, CString strMask, CString strGat
       m_pApp->WriteLog(2, "Route for %s, Deleted Sucessfully", strServer.GetString());
   }
   free(pTable);
-  return true;
 }
 
 PMIB_IPFORWARDTABLE RV_IpHelper::GetDefaultGateways() { return ReadRouteTable("GetDefaultGateways"); }

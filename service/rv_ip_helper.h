@@ -1,6 +1,7 @@
 // The service's way to the IP helper, ICMP echo and Windows Sockets: host routes through a
 // chosen router, echoes, the route and address tables, name lookups, and diagnostics that the
-// service does not call. It keeps no state between calls; callers make one for a piece of work.
+// service does not call. An object keeps no state between calls; callers make one for a piece of
+// work. The process keeps one record: the host routes that a measurement holds.
 #pragma once
 
 #include "rv_net_api.h"
@@ -14,10 +15,16 @@ class RV_IpHelper {
   explicit RV_IpHelper(RV_TarvoltApp* pApp);
   virtual ~RV_IpHelper();
 
-  // A host route to the server through the gateway (names or dotted addresses).
+  // A host route to the server through the gateway (names or dotted addresses): true when this
+  // call created it. A measurement's route that is there already passes to the caller.
   bool AddRoute(CString strServer, CString strMask, CString strGateway, int nUnused);
   // Deletes every route with this destination, mask and next hop; always true.
   bool DeleteRoute(CString strServer, CString strMask, CString strGateway);
+  // A measurement's host route: true when this call created it. A route that is there already
+  // is someone else's, and one that AddRoute asks for meanwhile passes to its caller.
+  bool AddTemporaryRoute(CString strServer, CString strMask, CString strGateway);
+  // Deletes the route only while the measurement that created it still holds it.
+  void DeleteTemporaryRoute(CString strServer, CString strMask, CString strGateway);
   // One echo: the round-trip time in ms, or 0xFFFFFFFF when no reply came; the number of
   // replies in dwReplies.
   DWORD PingHost(CString strHost, DWORD dwTimeout, DWORD& dwReplies);
@@ -55,6 +62,8 @@ class RV_IpHelper {
   // allocated or read, after the operation's message.
   PMIB_IPFORWARDTABLE ReadRouteTable(const char* pszOperation);
   PMIB_IPNETTABLE ReadArpTable();
+  bool AddHostRoute(const CString& strServer, const CString& strMask, const CString& strGateway, bool bTemporary);
+  void DeleteHostRoute(const CString& strServer, const CString& strMask, const CString& strGateway, bool bTemporary);
   bool ChangeAdapterLease(DWORD(WINAPI* pfnChange)(PIP_ADAPTER_INDEX_MAP));
   static CString Dotted(DWORD dwAddress);
 

@@ -1,5 +1,6 @@
 // Gateway-server pairs: their failure timestamps, the pairs built from the configured routers
-// and the machine's default gateways, and their measurement through temporary host routes.
+// and the machine's default gateways, and their measurement through temporary host routes,
+// which leaves the other network's route to a shared server alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "rv_connection_object.h"
 #include "rv_entry_scanner.h"
 #include "rv_gateway_info.h"
+#include "rv_ip_helper.h"
 #include "rv_vpn_object.h"
 #include "service/vpn_fixture.h"
 #include "tarvolt_app.h"
@@ -23,6 +25,21 @@ std::vector<Pair> pairs_of(RV_VPNObject* entry) {
   for (INT_PTR i = 0; i < entry->GetGatewayCount(); ++i)
     pairs.emplace_back(entry->GetGatewayAt(i)->m_strGateway.GetString(), entry->GetGatewayAt(i)->m_nMetric);
   return pairs;
+}
+
+// Whether the route table holds the host route to the destination through the next hop.
+bool has_host_route(const char* destination, const char* next_hop) {
+  char buffer[16384];
+  ULONG size = sizeof(buffer);
+  PMIB_IPFORWARDTABLE table = reinterpret_cast<PMIB_IPFORWARDTABLE>(buffer);
+  EXPECT_EQ(GetIpForwardTable(table, &size, FALSE), 0u);
+  for (DWORD i = 0; i < table->dwNumEntries; ++i) {
+    const MIB_IPFORWARDROW& row = table->table[i];
+    if (row.dwForwardDest == inet_addr(destination) && row.dwForwardMask == 0xFFFFFFFF &&
+        row.dwForwardNextHop == inet_addr(next_hop))
+      return true;
+  }
+  return false;
 }
 
 std::vector<std::string> array_order(RV_ConnectionObject* network) {
@@ -171,6 +188,35 @@ TEST_F(GatewayPairTest, TheMeasurementSortsFastestFirstAndLeavesNoHostRoute) {
   EXPECT_TRUE(logged("192.168.1.2 -> vpn1.example.net  = (20ms, 20ms)"));
   EXPECT_TRUE(logged("192.168.1.3 -> vpn1.example.net  = Ping TimeOut"));
   EXPECT_TRUE(logged("Route for 192.168.1.2 for the server vpn1.example.net pings in 20ms"));
+}
+
+TEST_F(GatewayPairTest, AMeasurementLeavesTheRouteOfTheOtherNetworksConnectionToTheSameServer) {
+  add_entry("AUTO-A0", "vpn1.example.net");
+  add_entry("AUTO-B0", "vpn1.example.net");
+  configure_routers(1, {{1, {192, 168, 1, 2}}});
+  // The default gateway does not reach vpn1: B's connection lives on its host route through .2.
+  change_world([](platform::net::World& world) {
+    for (platform::net::Link& link : world.links)
+      if (link.next_hop == inet_addr("192.168.1.1") && link.destination == inet_addr("203.0.113.10")) link.lost = true;
+  });
+  RV_TarvoltApp app;
+  RV_EntryScanner scanner(&app);
+  scan(scanner);
+  RV_VPNObject* b0 = app.GetNetworkB()->GetVPNObject(0);
+  RV_IpHelper dialer(&app);
+  ASSERT_TRUE(dialer.AddRoute("vpn1.example.net", "255.255.255.255", "192.168.1.2", 2));
+  ASSERT_TRUE(b0->DialVPNConn());
+
+  RV_ConnectionObject* a = app.GetNetworkA();
+  a->LoadGateways();
+  a->AddDefaultGateways();
+  a->PingAllGateways();
+  EXPECT_EQ(array_order(a), (std::vector<std::string>{"192.168.1.2 vpn1.example.net", "192.168.1.1 vpn1.example.net"}));
+  EXPECT_EQ(a->GetGatewayPair(0)->m_dwBestPing, 20u);
+  EXPECT_TRUE(has_host_route("203.0.113.10", "192.168.1.2"));
+  EXPECT_TRUE(b0->GetConnStatus()) << "network B's connection lost its route";
+  EXPECT_FALSE(has_host_route("203.0.113.10", "192.168.1.1")) << "the measurement's own route stayed";
+  app.CloseLogger();
 }
 
 }  // namespace

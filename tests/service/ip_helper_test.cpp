@@ -1,5 +1,6 @@
 // The IP helper class against the machine's network: the interface rule, the metric, host
-// routes that decide which router an echo takes, and name lookups.
+// routes that decide which router an echo takes, a measurement's routes beside a dialer's, and
+// name lookups.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,6 +91,42 @@ TEST_F(IpHelperTest, HostRoutesDecideWhichRouterAnEchoTakes) {
   // Nothing left to delete is no failure.
   EXPECT_TRUE(helper.DeleteRoute("203.0.113.10", "255.255.255.255", "192.168.1.3"));
   EXPECT_EQ(helper.PingHost("203.0.113.10", 5000, replies), 40u);
+}
+
+TEST_F(IpHelperTest, AMeasurementRemovesOnlyTheRouteItCreatedAndNoDialerTookOver) {
+  RV_TarvoltApp app;
+  RV_IpHelper measurement(&app), dialer(&app);
+  const char kServer[] = "vpn1.example.net", kMask[] = "255.255.255.255", kRouter[] = "192.168.1.2";
+  auto route_there = [&] { return host_route(measurement, "203.0.113.10").dwForwardNextHop == inet_addr(kRouter); };
+
+  // Its own route goes with it.
+  EXPECT_TRUE(measurement.AddTemporaryRoute(kServer, kMask, kRouter));
+  EXPECT_TRUE(route_there());
+  measurement.DeleteTemporaryRoute(kServer, kMask, kRouter);
+  EXPECT_FALSE(route_there());
+
+  // A dialer's route that was there first stays.
+  ASSERT_TRUE(dialer.AddRoute(kServer, kMask, kRouter, 2));
+  EXPECT_FALSE(measurement.AddTemporaryRoute(kServer, kMask, kRouter));
+  measurement.DeleteTemporaryRoute(kServer, kMask, kRouter);
+  EXPECT_TRUE(route_there());
+  dialer.DeleteRoute(kServer, kMask, kRouter);
+  EXPECT_FALSE(route_there());
+
+  // A dialer that asks for the route while the measurement holds it takes it over.
+  EXPECT_TRUE(measurement.AddTemporaryRoute(kServer, kMask, kRouter));
+  EXPECT_FALSE(dialer.AddRoute(kServer, kMask, kRouter, 2));
+  measurement.DeleteTemporaryRoute(kServer, kMask, kRouter);
+  EXPECT_TRUE(route_there());
+  dialer.DeleteRoute(kServer, kMask, kRouter);
+  EXPECT_FALSE(route_there());
+
+  // Deleted under the measurement and made again by a dialer, it is the dialer's.
+  EXPECT_TRUE(measurement.AddTemporaryRoute(kServer, kMask, kRouter));
+  dialer.DeleteRoute(kServer, kMask, kRouter);
+  ASSERT_TRUE(dialer.AddRoute(kServer, kMask, kRouter, 2));
+  measurement.DeleteTemporaryRoute(kServer, kMask, kRouter);
+  EXPECT_TRUE(route_there());
 }
 
 TEST_F(IpHelperTest, RoutesThatCannotBeMadeFail) {
