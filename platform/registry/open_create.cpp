@@ -24,11 +24,10 @@ LONG open_key(HKEY parent, const std::u16string& path, REGSAM desired, PHKEY res
   return ERROR_SUCCESS;
 }
 
-// Creating a subkey needs the right on the handle given; the machine hives themselves hold no
-// keys of their own making, as on Windows.
-LONG may_create(HKEY given, KeyId parent) {
-  KeyId ignored;
-  if (resolve(given, KEY_CREATE_SUB_KEY, &ignored) != ERROR_SUCCESS) return ERROR_ACCESS_DENIED;
+// Creating a subkey is checked against the parent key's security, not the rights of the handle
+// given; every key grants it but the machine hives themselves, which hold no keys of their own
+// making, as on Windows.
+LONG may_create(KeyId parent) {
   return parent == kLocalMachine || parent == kUsers ? ERROR_ACCESS_DENIED : ERROR_SUCCESS;
 }
 
@@ -46,7 +45,7 @@ LONG create_key(HKEY parent, const std::u16string& path, REGSAM desired, PHKEY r
       key = *existing;
       continue;
     }
-    if (LONG error = may_create(parent, key)) return error;
+    if (LONG error = may_create(key)) return error;
     key = add_subkey(key, name);
     created = true;
   }

@@ -64,8 +64,11 @@ BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE hInstance) {
                           hInstance);
 }
 
-BOOL WINAPI GetClassInfoExW(HINSTANCE, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx) {
+// A null instance asks for the system's classes: a class a program registered is found only
+// through a module, unless it is global to the process.
+BOOL WINAPI GetClassInfoExW(HINSTANCE hInstance, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx) {
   std::shared_ptr<const WindowClass> c = find_class(lpszClass);
+  if (c && !hInstance && !(c->style & CS_GLOBALCLASS)) c = nullptr;
   if (!c || !lpwcx) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;

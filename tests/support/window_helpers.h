@@ -10,11 +10,14 @@
 
 namespace testing_support {
 
-// Registers a window class of the test process once; later calls only check it exists.
+// Registers a window class of the test program's module once; later calls only check it exists
+// (through the module: a null instance finds only the system's classes).
 inline bool register_test_class(LPCWSTR name, WNDPROC proc) {
   WNDCLASSW wc{};
-  if (GetClassInfoW(nullptr, name, &wc)) return true;
+  HINSTANCE module = GetModuleHandleW(nullptr);
+  if (GetClassInfoW(module, name, &wc)) return true;
   wc.lpfnWndProc = proc;
+  wc.hInstance = module;
   wc.lpszClassName = name;
   return RegisterClassW(&wc) != 0;
 }

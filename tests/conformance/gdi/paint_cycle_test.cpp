@@ -46,8 +46,9 @@ LRESULT CALLBACK parent_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 bool register_classes() {
   WNDCLASSW wc{};
-  if (!GetClassInfoW(nullptr, L"PaintCycleParent", &wc)) {
+  if (!GetClassInfoW(GetModuleHandleW(nullptr), L"PaintCycleParent", &wc)) {
     wc.lpfnWndProc = parent_proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = L"PaintCycleParent";
     if (!RegisterClassW(&wc)) return false;

@@ -112,15 +112,17 @@ TEST_F(RegistryKeys, AccessRightsOfTheHandleAreEnforced) {
   DWORD one = 1;
   EXPECT_EQ(RegSetValueExW(reader, L"V", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4), ERROR_ACCESS_DENIED);
   EXPECT_EQ(RegDeleteValueW(reader, L"V"), ERROR_ACCESS_DENIED);
+  // Creating a subkey is checked against the parent key's security, not the handle's rights.
   HKEY sub = nullptr;
-  EXPECT_EQ(RegCreateKeyExW(reader, L"New", 0, nullptr, 0, KEY_READ, nullptr, &sub, nullptr), ERROR_ACCESS_DENIED);
   DWORD disposition = 0;
+  EXPECT_EQ(RegCreateKeyExW(reader, L"New", 0, nullptr, 0, KEY_READ, nullptr, &sub, &disposition), ERROR_SUCCESS);
+  EXPECT_EQ(disposition, DWORD(REG_CREATED_NEW_KEY));
+  RegCloseKey(sub);
   EXPECT_EQ(RegCreateKeyExW(reader, L"existing", 0, nullptr, 0, KEY_READ, nullptr, &sub, &disposition),
-            ERROR_SUCCESS)
-      << "opening an existing subkey needs no right to create";
+            ERROR_SUCCESS);
   EXPECT_EQ(disposition, DWORD(REG_OPENED_EXISTING_KEY));
   RegCloseKey(sub);
-  EXPECT_EQ(subkeys(reader), std::vector<std::string>{"Existing"});
+  EXPECT_EQ(subkeys(reader), (std::vector<std::string>{"Existing", "New"}));
   RegCloseKey(reader);
 
   HKEY writer = nullptr;

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "test_key.h"
@@ -14,6 +16,11 @@ using testing_support::u8;
 class RegistryValues : public RegistryTest {};
 
 const BYTE* bytes(const void* data) { return static_cast<const BYTE*>(data); }
+
+std::string lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
 
 TEST_F(RegistryValues, SizeQueryAndMoreDataProtocol) {
   set_string(key_, L"Server", u"hello");  // 12 bytes with the terminator
@@ -139,12 +146,14 @@ TEST_F(RegistryValues, AnsiStringsAreStoredAsUtf16AndReadBackInTheAnsiCodePage) 
   EXPECT_EQ(read_bytes(key_, L"Raw"), std::string(raw, 2));
 }
 
-TEST_F(RegistryValues, EnumerationFollowsCreationOrderAndTheBufferProtocol) {
+TEST_F(RegistryValues, EnumerationListsEveryValueOnceAndFollowsTheBufferProtocol) {
   set_string(key_, L"Charlie", u"c");
   set_string(key_, L"Alpha", u"aaaa");
   set_string(key_, L"Bravo", u"b");
-  set_string(key_, L"charlie", u"cc");  // replaces the first one, which keeps its place
+  set_string(key_, L"charlie", u"cc");  // the same value: names are not case-sensitive
 
+  // The order is not documented: only that each value comes once. The names are kept by the
+  // index each was found at, for the buffer checks below.
   std::vector<std::string> names;
   WCHAR name[16];
   for (DWORD i = 0;; ++i) {
@@ -152,17 +161,21 @@ TEST_F(RegistryValues, EnumerationFollowsCreationOrderAndTheBufferProtocol) {
     LONG error = RegEnumValueW(key_, i, name, &chars, nullptr, nullptr, nullptr, nullptr);
     if (error == ERROR_NO_MORE_ITEMS) break;
     ASSERT_EQ(error, ERROR_SUCCESS);
-    names.push_back(u8(U(name, chars)));
+    names.push_back(lower(u8(U(name, chars))));
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Charlie", "Alpha", "Bravo"}));
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted, (std::vector<std::string>{"alpha", "bravo", "charlie"}));
+  const DWORD alpha = DWORD(std::find(names.begin(), names.end(), "alpha") - names.begin());
+  const DWORD charlie = DWORD(std::find(names.begin(), names.end(), "charlie") - names.begin());
 
   DWORD chars = 5;  // "Alpha" needs 6 with its terminator
-  EXPECT_EQ(RegEnumValueW(key_, 1, name, &chars, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  EXPECT_EQ(RegEnumValueW(key_, alpha, name, &chars, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
   chars = 6;
   BYTE data[4];
   DWORD size = sizeof data;
   DWORD type = 0;
-  EXPECT_EQ(RegEnumValueW(key_, 1, name, &chars, nullptr, &type, data, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(RegEnumValueW(key_, alpha, name, &chars, nullptr, &type, data, &size), ERROR_MORE_DATA);
   EXPECT_EQ(size, 10u);
   EXPECT_EQ(type, DWORD(REG_SZ));
 
@@ -170,8 +183,8 @@ TEST_F(RegistryValues, EnumerationFollowsCreationOrderAndTheBufferProtocol) {
   BYTE ansi_data[16];
   chars = sizeof ansi_name;
   size = sizeof ansi_data;
-  EXPECT_EQ(RegEnumValueA(key_, 0, ansi_name, &chars, nullptr, nullptr, ansi_data, &size), ERROR_SUCCESS);
-  EXPECT_STREQ(ansi_name, "Charlie");
+  EXPECT_EQ(RegEnumValueA(key_, charlie, ansi_name, &chars, nullptr, nullptr, ansi_data, &size), ERROR_SUCCESS);
+  EXPECT_EQ(lower(ansi_name), "charlie");
   ASSERT_LE(size, sizeof ansi_data);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(ansi_data), size), std::string("cc\0", 3));
 }

@@ -204,9 +204,10 @@ TEST_F(WindowLongs, ExtraBytesAreReadAtTheWidthOfTheForm) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = journal_proc;
   wc.cbWndExtra = 12;
+  wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = L"TwelveExtraBytes";
   WNDCLASSW existing{};
-  ASSERT_TRUE(GetClassInfoW(nullptr, wc.lpszClassName, &existing) || RegisterClassW(&wc));
+  ASSERT_TRUE(GetClassInfoW(wc.hInstance, wc.lpszClassName, &existing) || RegisterClassW(&wc));
   HWND w = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(w, nullptr);
 
