@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "critical_section_lock.h"
 #include "tarvolt_app.h"
 
 namespace {
@@ -33,14 +34,6 @@ TemporaryRoutes& Temporary() {
   static TemporaryRoutes* pRoutes = new TemporaryRoutes;
   return *pRoutes;
 }
-
-class TemporaryRoutesLock {
- public:
-  TemporaryRoutesLock() { EnterCriticalSection(&Temporary().lock); }
-  ~TemporaryRoutesLock() { LeaveCriticalSection(&Temporary().lock); }
-  TemporaryRoutesLock(const TemporaryRoutesLock&) = delete;
-  TemporaryRoutesLock& operator=(const TemporaryRoutesLock&) = delete;
-};
 
 }  // namespace
 
@@ -115,7 +108,7 @@ bool RV_IpHelper::AddHostRoute(const CString& strServer, const CString& strMask,
 
   DWORD dwResult;
   {
-    TemporaryRoutesLock lock;
+    CriticalSectionLock lock(&Temporary().lock);
     dwResult = CreateIpForwardEntry(&row);
     RouteKey key(row.dwForwardDest, row.dwForwardMask, row.dwForwardNextHop);
     if (dwResult == NO_ERROR && bTemporary)
@@ -151,7 +144,7 @@ void RV_IpHelper::DeleteHostRoute(const CString& strServer, const CString& strMa
   DWORD dwDestination = inet_addr(GetIPFromName(strServer).GetString());
   DWORD dwMask = inet_addr(strMask.GetString());
   DWORD dwNextHop = inet_addr(GetIPFromName(strGateway).GetString());
-  TemporaryRoutesLock lock;
+  CriticalSectionLock lock(&Temporary().lock);
   // Whoever deletes the route ends a measurement's hold on it too.
   bool bHeld = Temporary().held.erase(RouteKey(dwDestination, dwMask, dwNextHop)) != 0;
   if (bTemporary && !bHeld) return;

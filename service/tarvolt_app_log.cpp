@@ -3,23 +3,13 @@
 
 #include "cexception.h"
 
+#include "critical_section_lock.h"
 #include "rv_log_object.h"
 #include "tarvolt_app.h"
 
 namespace {
 
 const char kLogFileName[] = "Tarvolt.txt";
-
-class LogLock {
- public:
-  explicit LogLock(CRITICAL_SECTION* pLock) : m_pLock(pLock) { EnterCriticalSection(m_pLock); }
-  ~LogLock() { LeaveCriticalSection(m_pLock); }
-  LogLock(const LogLock&) = delete;
-  LogLock& operator=(const LogLock&) = delete;
-
- private:
-  CRITICAL_SECTION* m_pLock;
-};
 
 }  // namespace
 
@@ -42,7 +32,7 @@ void RV_TarvoltApp::WriteLog(int nLevel, CString strFormat, ...) {
       }
       va_end(args);
     }
-    LogLock lock(&m_logLock);
+    CriticalSectionLock lock(&m_logLock);
     if (StartLogger(true) && nThreshold >= nLevel) m_pLogObject->AddMessage(strText);
   } catch (CException* e) {
     e->Delete();
@@ -61,13 +51,13 @@ bool RV_TarvoltApp::StartLogger(bool bFirstLine) {
 }
 
 void RV_TarvoltApp::OpenLogger() {
-  LogLock lock(&m_logLock);
+  CriticalSectionLock lock(&m_logLock);
   StartLogger(false);
 }
 
 void RV_TarvoltApp::CloseLogger() {
   WriteLog(1, "ShutdownServices Part 12");
-  LogLock lock(&m_logLock);
+  CriticalSectionLock lock(&m_logLock);
   if (!m_pLogObject) return;
   WriteLog(1, "Closing the logger and Shutting Down");
   WriteLog(1, kLogRule);

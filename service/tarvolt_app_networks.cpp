@@ -1,4 +1,5 @@
 // The application's two networks and the scanner that fills them.
+#include "critical_section_lock.h"
 #include "rv_connection_object.h"
 #include "rv_entry_scanner.h"
 #include "tarvolt_app.h"
@@ -6,11 +7,9 @@
 namespace {
 
 RV_ConnectionObject* CreatedOnce(RV_ConnectionObject*& pNetwork, RV_TarvoltApp* pApp, CRITICAL_SECTION* pLock) {
-  EnterCriticalSection(pLock);
+  CriticalSectionLock lock(pLock);
   if (pNetwork == nullptr) pNetwork = new RV_ConnectionObject(pApp);
-  RV_ConnectionObject* pResult = pNetwork;
-  LeaveCriticalSection(pLock);
-  return pResult;
+  return pNetwork;
 }
 
 }  // namespace
