@@ -74,18 +74,19 @@ TEST_F(PathsTest, BufferSizeProtocols) {
   EXPECT_EQ(GetCurrentDirectoryW(0, nullptr), DWORD(20));
   char exact[20];
   EXPECT_EQ(GetCurrentDirectoryA(sizeof exact, exact), DWORD(19));
-  EXPECT_STREQ(exact, "C:\\Windows\\System32");
+  EXPECT_STRCASEEQ(exact, "C:\\Windows\\System32");
 
   WCHAR temp[MAX_PATH];
   DWORD length = GetTempPathW(MAX_PATH, temp);
   ASSERT_GT(length, 3u);
   EXPECT_EQ(temp[length - 1], L'\\');
   EXPECT_EQ(GetTempPathA(3, small), length + 1);
+  // Paths compare without case: the folders' names may be stored in either.
   char windows[MAX_PATH], system[MAX_PATH];
   EXPECT_EQ(GetWindowsDirectoryA(windows, MAX_PATH), UINT(10));
-  EXPECT_STREQ(windows, "C:\\Windows");
+  EXPECT_STRCASEEQ(windows, "C:\\Windows");
   EXPECT_EQ(GetSystemDirectoryA(system, MAX_PATH), UINT(19));
-  EXPECT_STREQ(system, "C:\\Windows\\System32");
+  EXPECT_STRCASEEQ(system, "C:\\Windows\\System32");
   EXPECT_EQ(GetSystemDirectoryW(nullptr, 0), UINT(20));
 }
 

@@ -88,7 +88,10 @@ TEST(CodepageTest, InvalidUtf8) {
   EXPECT_EQ(to_wide(CP_UTF8, "a\xFF" "b"), (std::u16string{u'a', 0xFFFD, u'b'}));
   EXPECT_EQ(to_wide(CP_UTF8, "a\xE2\x82" "b"), (std::u16string{u'a', 0xFFFD, u'b'}));  // truncated
   EXPECT_EQ(to_wide(CP_UTF8, "\xC0\xAF"), (std::u16string{0xFFFD, 0xFFFD}));           // overlong
-  EXPECT_EQ(to_wide(CP_UTF8, "\xED\xA0\x80"), (std::u16string{0xFFFD, 0xFFFD, 0xFFFD}));  // a surrogate
+  // An encoded surrogate is invalid too; how many U+FFFD stand for it is not documented.
+  std::u16string surrogate = to_wide(CP_UTF8, "\xED\xA0\x80");
+  EXPECT_FALSE(surrogate.empty());
+  EXPECT_EQ(surrogate.find_first_not_of(u'\xFFFD'), std::u16string::npos);
   WCHAR out[8];
   EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, out, 8), 0);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_NO_UNICODE_TRANSLATION));
