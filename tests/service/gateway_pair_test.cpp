@@ -27,21 +27,6 @@ std::vector<Pair> pairs_of(RV_VPNObject* entry) {
   return pairs;
 }
 
-// Whether the route table holds the host route to the destination through the next hop.
-bool has_host_route(const char* destination, const char* next_hop) {
-  char buffer[16384];
-  ULONG size = sizeof(buffer);
-  PMIB_IPFORWARDTABLE table = reinterpret_cast<PMIB_IPFORWARDTABLE>(buffer);
-  EXPECT_EQ(GetIpForwardTable(table, &size, FALSE), 0u);
-  for (DWORD i = 0; i < table->dwNumEntries; ++i) {
-    const MIB_IPFORWARDROW& row = table->table[i];
-    if (row.dwForwardDest == inet_addr(destination) && row.dwForwardMask == 0xFFFFFFFF &&
-        row.dwForwardNextHop == inet_addr(next_hop))
-      return true;
-  }
-  return false;
-}
-
 std::vector<std::string> array_order(RV_ConnectionObject* network) {
   std::vector<std::string> order;
   for (INT_PTR i = 0; i < network->GetGatewayPairCount(); ++i) {

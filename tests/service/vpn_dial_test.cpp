@@ -43,20 +43,6 @@ class VpnDialTest : public VpnTest {
     EXPECT_EQ(RasEnumConnectionsA(connections, &size, &count), 0u);
     return count;
   }
-  // Whether the route table holds the host route to the destination through the next hop.
-  bool has_host_route(const char* destination, const char* next_hop) {
-    char buffer[16384];
-    ULONG size = sizeof(buffer);
-    PMIB_IPFORWARDTABLE table = reinterpret_cast<PMIB_IPFORWARDTABLE>(buffer);
-    EXPECT_EQ(GetIpForwardTable(table, &size, FALSE), 0u);
-    for (DWORD i = 0; i < table->dwNumEntries; ++i) {
-      const MIB_IPFORWARDROW& row = table->table[i];
-      if (row.dwForwardDest == inet_addr(destination) && row.dwForwardMask == 0xFFFFFFFF &&
-          row.dwForwardNextHop == inet_addr(next_hop))
-        return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(VpnDialTest, ADialReadsBothAddressesAndTheNotifierSeesTheDrop) {

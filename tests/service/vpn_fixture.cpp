@@ -76,4 +76,18 @@ std::vector<std::string> entry_names(RV_ConnectionObject* network) {
   return names;
 }
 
+bool has_host_route(const char* destination, const char* next_hop) {
+  char buffer[16384];
+  ULONG size = sizeof(buffer);
+  PMIB_IPFORWARDTABLE table = reinterpret_cast<PMIB_IPFORWARDTABLE>(buffer);
+  EXPECT_EQ(GetIpForwardTable(table, &size, FALSE), 0u);
+  for (DWORD i = 0; i < table->dwNumEntries; ++i) {
+    const MIB_IPFORWARDROW& row = table->table[i];
+    if (row.dwForwardDest == inet_addr(destination) && row.dwForwardMask == 0xFFFFFFFF &&
+        row.dwForwardNextHop == inet_addr(next_hop))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace tarvolt_testing

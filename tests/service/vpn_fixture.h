@@ -36,5 +36,7 @@ class VpnTest : public TarvoltTest {
 };
 
 std::vector<std::string> entry_names(RV_ConnectionObject* network);
+// Whether the route table holds the host route to the destination through the next hop.
+bool has_host_route(const char* destination, const char* next_hop);
 
 }  // namespace tarvolt_testing
