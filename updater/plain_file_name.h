@@ -4,7 +4,7 @@
 
 #include "cstringt.h"
 
-// A name that stays in the current directory and names one file: not empty, not "." or "..", and
-// without "\", "/", ":" or a wildcard. A name that could reach elsewhere, or match several files,
-// is refused.
+// A name that stays in the current directory and names one file: neither empty nor only dots and
+// blanks (".", "..", "..." and " " name the directory itself), and without "\", "/", ":", a
+// wildcard or a NUL. A name that could reach elsewhere, or match several files, is refused.
 bool IsPlainFileName(const CString& strFileName);

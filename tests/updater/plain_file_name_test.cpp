@@ -13,6 +13,12 @@ TEST(PlainFileNameTest, NamesThatCouldLeaveTheCurrentDirectoryAreRefused) {
   EXPECT_FALSE(IsPlainFileName(""));
   EXPECT_FALSE(IsPlainFileName("."));
   EXPECT_FALSE(IsPlainFileName(".."));
+  // Windows drops a name's last dots and blanks: these name the folder itself, whose contents the
+  // removal of an earlier download would delete.
+  EXPECT_FALSE(IsPlainFileName("..."));
+  EXPECT_FALSE(IsPlainFileName(". ."));
+  EXPECT_FALSE(IsPlainFileName(" "));
+  EXPECT_FALSE(IsPlainFileName(CString("\0tarvolt.exe", 12))) << "the file system sees the name up to its NUL";
   EXPECT_FALSE(IsPlainFileName("..\\Windows\\tarvolt2.exe"));
   EXPECT_FALSE(IsPlainFileName("C:tarvolt2.exe"));
   // A wildcard would make the deletion of an earlier download remove every file it matches.
