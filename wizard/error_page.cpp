@@ -30,6 +30,9 @@ BOOL CErrorPage::OnSetActive() {
   CString strLog;
   if (ReadLogFileText(kServiceLog, strLog)) {
     m_logText.SetWindowText(L"Unable to verify VPN Connection\nPlease see VPN Service log below");
+    // A rich edit takes 32,767 characters until told otherwise, and would drop the newest lines,
+    // the ones that say why the connection failed.
+    m_logView.LimitText(strLog.GetLength());
     m_logView.SetWindowText(strLog);
   } else {
     m_logText.SetWindowText(L"Unable to verify VPN Connection and\nunable to find error log file.");

@@ -17,8 +17,11 @@
 namespace platform::comctl {
 namespace {
 
+// Until a program sets one, the limit cuts the program's WM_SETTEXT as much as typing.
 constexpr LONG kDefaultLimit = 32767;
-constexpr LONG kZeroLimit = 65536;  // what a limit of 0 means
+// What a limit of 0 means: 64K characters for EM_EXLIMITTEXT, 64,000 for EM_LIMITTEXT.
+constexpr LONG kExLimitOfZero = 65536;
+constexpr LONG kLimitOfZero = 64000;
 
 // WM_VSCROLL's requests (the scroll bar's SB_ codes).
 constexpr WORD kLineUp = 0, kLineDown = 1, kPageUp = 2, kPageDown = 3, kTop = 6, kBottom = 7;
@@ -171,10 +174,10 @@ LRESULT CALLBACK rich_edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       replace_selection(*w, s, to_paragraphs(out::in(reinterpret_cast<LPCWSTR>(lp))));
       return 0;
     case EM_LIMITTEXT:
-      s.limit = wp ? LONG(wp) : kZeroLimit;
+      s.limit = wp ? LONG(wp) : kLimitOfZero;
       return 0;
     case EM_EXLIMITTEXT:
-      s.limit = lp ? LONG(lp) : kZeroLimit;
+      s.limit = lp ? LONG(lp) : kExLimitOfZero;
       return 0;
     case EM_GETLIMITTEXT: return s.limit;
     case EM_SETREADONLY:

@@ -43,6 +43,19 @@ class InstallRoadTest : public mardell_testing::MardellTest {
     MardellTest::TearDown();
   }
 
+  // Ends the wizard at once, as a crash or a power loss would: nothing of its own runs
+  // afterwards. A wizard that has ended by itself is only waited for.
+  void kill_wizard() {
+    for (const mardell_testing::Window& window : windows()) {
+      if (window.program != "mardell.exe") continue;
+      HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(std::stoul(window.pid)));
+      EXPECT_TRUE(process != nullptr && TerminateProcess(process, 1));
+      if (process != nullptr) CloseHandle(process);
+      break;
+    }
+    background_exit_code();
+  }
+
   // The Pardex line of one entry of network A, as the wizard writes it.
   static std::string pardex_line(int digit, const std::string& server, const std::string& user,
                                  const std::string& password) {
