@@ -136,7 +136,7 @@ LRESULT CAuthPage::OnTestProgress(WPARAM wParam, LPARAM lParam) {
       m_progress.SetPos(m_nCurrentAttempt * kAttemptRange + kAfterPardex);
     } else if (IsLastAttempt()) {
       GetMardellApp()->ShowMessage(L"Unable to register a VPN Connection", L"Error");
-      if (IsUnattended()) GetSheet()->EndDialog(0);
+      if (IsUnattended()) EndUnattendedRun(ExitCredentialTest);
       ShowTestFailed();
     }
     return 0;
@@ -171,7 +171,7 @@ LRESULT CAuthPage::OnTestResult(WPARAM wParam, LPARAM) {
     if (IsLastAttempt()) {
       if (IsUnattended()) {
         GetMardellApp()->ShowMessage(L"Unable to authenticate user", L"Authentication Error");
-        GetSheet()->EndDialog(0);
+        EndUnattendedRun(ExitCredentialTest);
       }
       ShowTestFailed();
     }

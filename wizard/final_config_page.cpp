@@ -6,7 +6,6 @@
 #include "install_thread.h"
 #include "mardell_app.h"
 #include "resource.h"
-#include "shell_delete_file.h"
 #include "wizard_prop_sheet.h"
 
 namespace {
@@ -70,11 +69,9 @@ void CFinalConfigPage::FillInstallSettings(InstallSettings& settings) const {
 }
 
 void CFinalConfigPage::RewriteInstallBatch() const {
-  // Deleted first: a short file that cannot be written leaves no file rather than the full one.
-  ShellDeleteFile(kInstallBatchName);
   InstallSettings settings;
   FillInstallSettings(settings);
-  WriteInstallBatch(settings, true);
+  ::RewriteInstallBatch(settings);
 }
 
 LRESULT CFinalConfigPage::OnInstallProgress(WPARAM wParam, LPARAM lParam) {
@@ -122,13 +119,14 @@ void CFinalConfigPage::OnWaitTick() {
   CWizardPropSheet* pSheet = GetSheet();
   if (IsUnattended()) {
     GetMardellApp()->ShowMessage(L"Setup failed. Check Tarvolt.txt for more details.", L"Error");
-    pSheet->EndDialog(0);
+    EndUnattendedRun(ExitNoConnection);
   }
   pSheet->SetActivePage(&pSheet->m_errorPage);
 }
 
 LRESULT CFinalConfigPage::OnConnectionUp(WPARAM, LPARAM) {
   RewriteInstallBatch();
+  GetMardellApp()->m_nExitCode = ExitSucceeded;
   MarkStepDone(true);
   GetSheet()->EndDialog(ID_WIZFINISH);
   return 0;
@@ -136,5 +134,5 @@ LRESULT CFinalConfigPage::OnConnectionUp(WPARAM, LPARAM) {
 
 void CFinalConfigPage::StopWithError(LPCTSTR lpszText) {
   GetMardellApp()->ShowMessage(lpszText, L"Error");
-  if (IsUnattended()) GetSheet()->EndDialog(0);
+  if (IsUnattended()) EndUnattendedRun(ExitInstallation);
 }

@@ -1,6 +1,7 @@
 // The page that installs the configuration: it writes and runs the installation batch file,
-// waits up to two minutes for the service's connection, and then leaves no secret on disk. A
-// connection finishes the wizard; none leads to the error page.
+// waits up to two minutes for the service's connection, and leaves no secret on disk once the
+// batch file has run or the wait has ended. A connection finishes the wizard; none leads to the
+// error page.
 #pragma once
 
 #include "cprogressctrl.h"

@@ -29,3 +29,10 @@ struct InstallSettings {
 // Trims servers 2 and 3 and the required IP in the record. False when the file could not be
 // opened, or when a character of it has no single byte (above 255): then nothing is written.
 bool WriteInstallBatch(InstallSettings& settings, bool bShort);
+// The file again with only its Tarvolt and "net start" lines, once nothing needs its
+// credentials. Deletes it first, so that a short file that cannot be written leaves none.
+void RewriteInstallBatch(InstallSettings& settings);
+// A file that holds more than those two lines (an earlier wizard died before it rewrote the
+// file) keeps only them, each as it stands; no file when neither is there. Any other file is
+// left untouched.
+void ScrubInstallBatch();

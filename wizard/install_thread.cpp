@@ -21,9 +21,25 @@ UINT InstallThread(LPVOID pParam) {
   ::PostMessageW(pSettings->hPage, WM_INSTALL_PROGRESS, InstallBatchWritten, bWritten ? 1 : 0);
   if (bWritten) {
     if (FileExists(kServiceLogName)) ShellDeleteFile(kServiceLogName);
-    HINSTANCE hResult = ::ShellExecuteW(nullptr, L"open", kInstallBatchName, L"", L".", SW_HIDE);
+    SHELLEXECUTEINFOW batch = {};
+    batch.cbSize = sizeof batch;
+    batch.fMask = SEE_MASK_NOCLOSEPROCESS;
+    batch.lpVerb = L"open";
+    batch.lpFile = kInstallBatchName;
+    batch.lpParameters = L"";
+    batch.lpDirectory = L".";
+    batch.nShow = SW_HIDE;
+    ::ShellExecuteExW(&batch);  // hInstApp holds ShellExecute's result either way
     ::Sleep(kAfterStartMs);
-    ::PostMessageW(pSettings->hPage, WM_INSTALL_PROGRESS, InstallBatchStarted, reinterpret_cast<LPARAM>(hResult));
+    ::PostMessageW(pSettings->hPage, WM_INSTALL_PROGRESS, InstallBatchStarted,
+                   reinterpret_cast<LPARAM>(batch.hInstApp));
+    // The credentials stay on disk only while the batch file runs, not until the page's wait
+    // ends: a wizard that dies during the wait leaves none behind.
+    if (batch.hProcess != nullptr) {
+      ::WaitForSingleObject(batch.hProcess, INFINITE);
+      ::CloseHandle(batch.hProcess);
+      RewriteInstallBatch(*pSettings);
+    }
   }
   delete pSettings;
   return 0;

@@ -1,5 +1,6 @@
 // The installation worker of the final page: writes the batch file, removes the old service log
-// and starts the batch file hidden, reporting each step to the page.
+// and starts the batch file hidden, reporting each step to the page; once the batch file has
+// run, it rewrites the file without its credentials.
 #pragma once
 
 #include <windows.h>

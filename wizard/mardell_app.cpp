@@ -4,12 +4,13 @@
 
 #include "afxsock.h"
 
+#include "install_batch.h"
 #include "set_working_directory.h"
 #include "uninstall_dialer_service.h"
 #include "wait_dlg_thread.h"
 #include "wizard_prop_sheet.h"
 
-CMardellApp::CMardellApp() : m_hInstanceMutex(nullptr) {
+CMardellApp::CMardellApp() : m_nExitCode(ExitSucceeded), m_hInstanceMutex(nullptr) {
   // A failure leaves the program in the directory it was started in.
   SetWorkingDirectory(m_strSavedDirectory);
   // Shared for reading only: a second instance cannot empty the running one's log.
@@ -25,54 +26,61 @@ CMardellApp::~CMardellApp() {
 int CMardellApp::ExitInstance() {
   if (m_hInstanceMutex != nullptr) CloseHandle(m_hInstanceMutex);
   m_hInstanceMutex = nullptr;
-  return CWinApp::ExitInstance();
+  CWinApp::ExitInstance();
+  return m_nExitCode;
 }
 
 CMardellApp* GetMardellApp() { return static_cast<CMardellApp*>(AfxGetApp()); }
 
 BOOL CMardellApp::InitInstance() {
+  m_hInstanceMutex = CreateMutexW(nullptr, TRUE, L"Mardell");
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {  // another wizard runs: end silently
+    m_nExitCode = ExitAlreadyRunning;
+    return FALSE;
+  }
+  // A wizard that died on its final page may have left the credentials in the batch file. Only
+  // after the mutex: a running wizard's batch file may still be running.
+  ScrubInstallBatch();
+
   INITCOMMONCONTROLSEX controls = {};
   controls.dwSize = sizeof controls;
   controls.dwICC = 0xFF;  // list view, tree view, bars, tab, up-down, progress, hot key, animation
   InitCommonControlsEx(&controls);
   CWinApp::InitInstance();
-
-  m_hInstanceMutex = CreateMutexW(nullptr, TRUE, L"Mardell");
-  if (GetLastError() == ERROR_ALREADY_EXISTS) return FALSE;  // another wizard runs: end silently
   AttachConsole(ATTACH_PARENT_PROCESS);
 
   ParseCommandLine(m_cmdInfo);
-  if (m_cmdInfo.m_nMode & CWizardCommandLineInfo::ModeError) {
-    ShowMessage(m_cmdInfo.m_strErrors, L"Invalid Command Line Args");
-    return FALSE;
-  }
+  if (m_cmdInfo.m_nMode & CWizardCommandLineInfo::ModeError)
+    return EndWithMessage(ExitCommandLine, m_cmdInfo.m_strErrors, L"Invalid Command Line Args");
   CString strDecryptionPassword;
-  if (!GetDecryptionPassword(strDecryptionPassword)) {
-    ShowMessage(L"A decryption password was not specified.", L"ERROR");
-    return FALSE;
-  }
-  if (!DecryptParameters(strDecryptionPassword)) {
-    ShowMessage(L"Unable to decrypt encrypted parameters.", L"ERROR");
-    return FALSE;
-  }
-  if (!AfxSocketInit()) {
-    ShowMessage(L"Windows sockets initialization failed.", L"Winsock Error");
-    return FALSE;
-  }
+  if (!GetDecryptionPassword(strDecryptionPassword))
+    return EndWithMessage(ExitDecryption, L"A decryption password was not specified.", L"ERROR");
+  if (!DecryptParameters(strDecryptionPassword))
+    return EndWithMessage(ExitDecryption, L"Unable to decrypt encrypted parameters.", L"ERROR");
+  if (!AfxSocketInit()) return EndWithMessage(ExitSockets, L"Windows sockets initialization failed.", L"Winsock Error");
   CString strMissing;
-  if (!CheckDependencies(strMissing)) {
-    ShowMessage(L"Setup is missing some dependencies. \n" + strMissing + L"\nExiting setup wizard now",
-                L"Dependency Error");
-    return FALSE;
-  }
+  if (!CheckDependencies(strMissing))
+    return EndWithMessage(ExitDependencies,
+                          L"Setup is missing some dependencies. \n" + strMissing + L"\nExiting setup wizard now",
+                          L"Dependency Error");
 
   CWizardPropSheet sheet;
   CWinThread* pWaitThread = AfxBeginThread(RUNTIME_CLASS(CWaitDlgThread));
   UninstallDialerService();
   if (pWaitThread != nullptr) ::PostThreadMessageW(pWaitThread->m_nThreadID, WM_CLOSE_WAIT_DLG, 0, 0);
+  // Unattended, only the service's connection or a failure of its own ends the sheet.
+  m_nExitCode = IsUnattended() ? ExitNotInstalled : ExitSucceeded;
   sheet.DoModal();
   return FALSE;
 }
+
+BOOL CMardellApp::EndWithMessage(MardellExitCode nExitCode, LPCTSTR lpszText, LPCTSTR lpszCaption) {
+  ShowMessage(lpszText, lpszCaption);
+  m_nExitCode = nExitCode;
+  return FALSE;
+}
+
+bool CMardellApp::IsUnattended() const { return (m_cmdInfo.m_nMode & CWizardCommandLineInfo::ModeUnattended) != 0; }
 
 void CMardellApp::ShowMessage(LPCTSTR lpszText, LPCTSTR lpszCaption) {
   HANDLE hOutput = GetStdHandle(STD_OUTPUT_HANDLE);

@@ -63,8 +63,11 @@ BOOL CWizardPage::ActivateWith(bool bBack, bool bNext, bool bFinish, bool bCance
 
 CWizardPropSheet* CWizardPage::GetSheet() const { return static_cast<CWizardPropSheet*>(GetParent()); }
 
-bool CWizardPage::IsUnattended() const {
-  return (GetMardellApp()->m_cmdInfo.m_nMode & CWizardCommandLineInfo::ModeUnattended) != 0;
+bool CWizardPage::IsUnattended() const { return GetMardellApp()->IsUnattended(); }
+
+void CWizardPage::EndUnattendedRun(MardellExitCode nExitCode) {
+  GetMardellApp()->m_nExitCode = nExitCode;
+  GetSheet()->EndDialog(0);
 }
 
 void CWizardPage::MarkStepDone(bool bDone) { GetSheet()->MarkStepDone(m_nIDTemplate, bDone); }

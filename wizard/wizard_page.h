@@ -5,6 +5,7 @@
 
 #include "colour_text_ctrl.h"
 #include "cpropertypage.h"
+#include "mardell_exit_code.h"
 
 class CWizardPropSheet;
 
@@ -28,6 +29,8 @@ class CWizardPage : public CPropertyPage {
   void MarkStepDone(bool bDone);
   // The command line asked for a run without questions.
   bool IsUnattended() const;
+  // Ends the sheet of an unattended run that failed here, with the failure's exit code.
+  void EndUnattendedRun(MardellExitCode nExitCode);
   // Enables and shows the sheet's button, or disables and hides it.
   void ShowButton(int nID, bool bShow) const;
   afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

@@ -150,6 +150,7 @@ TEST_F(MardellAuthPage, UnattendedThreeFailedAttemptsEndTheWizard) {
   dial_other_entry("Office");
   auto finished = run("mardell.exe", {"-s", "vpn1.example.net", "-u", "alice", "-p", "wrong"});
   EXPECT_EQ(finished.out, "Authentication Error:\nUnable to authenticate user\n");
+  EXPECT_EQ(finished.exit_code, 6);
   EXPECT_EQ(unattended_log(), "Authentication Error:\r\nUnable to authenticate user\r\n");
   EXPECT_TRUE(boxes().empty());
   EXPECT_FALSE(has_entry("Kelvra"));

@@ -102,7 +102,7 @@ TEST_F(MardellUnattended, AnInstallationFromTheConsoleConnectsAndLeavesNoPasswor
 // connects: after 120 machine seconds the wizard gives up.
 TEST_F(MardellUnattended, AServiceThatNeverConnectsEndsInSetupFailed) {
   ASSERT_EQ(winsim({"world", "set", "account", "vpn1.example.net", "alice", "secret", "dials", "1"}).exit_code, 0);
-  run_mardell({"-s", "vpn1.example.net", "-u", "alice", "-p", "secret", "-r", "192.168.1.2"});
+  EXPECT_EQ(run_mardell({"-s", "vpn1.example.net", "-u", "alice", "-p", "secret", "-r", "192.168.1.2"}), 8);
   EXPECT_NE(background_console().find("Error:\nSetup failed. Check Tarvolt.txt for more details.\n"),
             std::string::npos)
       << background_console();
@@ -110,6 +110,13 @@ TEST_F(MardellUnattended, AServiceThatNeverConnectsEndsInSetupFailed) {
             std::string::npos);
   EXPECT_EQ(file_bytes(program_folder() / "installservice.bat"), kShortBatch);
   EXPECT_TRUE(connections().empty());
+}
+
+TEST_F(MardellUnattended, ABatchFileThatCannotBeWrittenEndsTheRunWithItsOwnCode) {
+  fs::create_directory(program_folder() / "installservice.bat");
+  EXPECT_EQ(run_mardell({"-s", "vpn1.example.net", "-u", "alice", "-p", "secret"}), 7);
+  EXPECT_EQ(background_console(), "Error:\nUnable to create installation batch file\n");
+  EXPECT_EQ(service_state(), 0u) << "nothing was installed";
 }
 
 TEST_F(MardellUnattended, APasswordOfCmdsSpecialCharactersAndABlankReachesTheServicesDial) {

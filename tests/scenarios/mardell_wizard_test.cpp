@@ -53,7 +53,7 @@ TEST_F(MardellWizard, TheFrameShowsItsButtonsBackgroundAndTicksAndCancelEndsIt) 
   ASSERT_TRUE(wait_for_title(sheet, kWelcome));
   EXPECT_FALSE(shown(sheet, kBack));
   ASSERT_TRUE(click(sheet, "2"));
-  background_exit_code();
+  EXPECT_EQ(background_exit_code(), 0) << "the user cancelled";
   EXPECT_EQ(background_console(), "");
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(unattended_log(), "");
@@ -112,7 +112,7 @@ TEST_F(MardellWizard, PasswordDialogAsksForTheMissingDecryptionPassword) {
   ASSERT_TRUE(wait_until([&] { return shown(dialog, "1"); }));
   ASSERT_TRUE(click(dialog, "1"));
   // Decoded: the run goes on to the settings test, which the world's account refuses.
-  background_exit_code();
+  EXPECT_EQ(background_exit_code(), 6);
   EXPECT_EQ(background_console(), kAuthenticationFailed);
 
   start_mardell({"-s", "vpn1.example.net", "-u", "alice", "-p", "secret", "-ek",
@@ -120,7 +120,7 @@ TEST_F(MardellWizard, PasswordDialogAsksForTheMissingDecryptionPassword) {
   dialog = wait_for(kPasswordCaption);
   ASSERT_FALSE(dialog.empty());
   ASSERT_TRUE(click(dialog, "2"));
-  EXPECT_EQ(background_exit_code(), 0);
+  EXPECT_EQ(background_exit_code(), 2);
   const std::string kMessage = "ERROR:\nA decryption password was not specified.\n";
   EXPECT_EQ(background_console(), kMessage);
   EXPECT_EQ(unattended_log(), "ERROR:\r\nA decryption password was not specified.\r\n");
@@ -136,6 +136,7 @@ TEST_F(MardellWizard, ASecondWizardEndsSilently) {
 
   auto second = run("mardell.exe", {"-x"});
   EXPECT_EQ(second.out, "") << "no message for the second";
+  EXPECT_EQ(second.exit_code, 5) << "nothing done";
   EXPECT_EQ(unattended_log(), "first");
   EXPECT_TRUE(boxes().empty());
   int sheets = 0;

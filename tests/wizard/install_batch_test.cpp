@@ -1,5 +1,6 @@
-// The installation batch file byte for byte, in the current directory of a fresh machine, and
-// the connection test that ends the wait for the installed service.
+// The installation batch file byte for byte, in the current directory of a fresh machine: as the
+// final page writes it, as its worker leaves it once it has run, and as a start scrubs a file that
+// a dead wizard left; and the connection test that ends the wait for the installed service.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -71,6 +72,7 @@ class InstallBatchTest : public testing_support::MachineTest {
     EXPECT_TRUE(WriteInstallBatch(settings, bShort));
     return Read();
   }
+  void Put(const std::string& bytes) { std::ofstream(folder_ / "installservice.bat", std::ios::binary) << bytes; }
   std::string Read() {
     std::ifstream file(folder_ / "installservice.bat", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -150,6 +152,33 @@ TEST_F(InstallBatchTest, TarvoltLineTakesTheRequiredIpAndTheSetRouters) {
       << "a required IP of blanks is none";
 }
 
+// What a wizard that died before its rewrite left, as the next start finds it.
+TEST_F(InstallBatchTest, AStartKeepsOnlyTheLinesWithoutSecrets) {
+  InstallSettings settings = Settings();
+  Write(settings);
+  ScrubInstallBatch();
+  EXPECT_EQ(Read(), kTarvoltLine + kNetStartLine);
+
+  // A short file is left as it stands, byte for byte, whatever its line ends.
+  for (const char* kShort : {"Tarvolt -i  -r 192.168.1.2\r\nnet start halvorn\r\n", "Tarvolt -i \nnet start halvorn\n"}) {
+    Put(kShort);
+    ScrubInstallBatch();
+    EXPECT_EQ(Read(), kShort);
+  }
+
+  // A file cut off while it was written: a line without its line end is not kept.
+  const std::string full = FirstServerFile("secret");
+  Put(full.substr(0, full.size() - 7));
+  ScrubInstallBatch();
+  EXPECT_EQ(Read(), kTarvoltLine);
+  Put(full.substr(0, 40));
+  ScrubInstallBatch();
+  EXPECT_FALSE(fs::exists(folder_ / "installservice.bat")) << "nothing to keep, no file";
+
+  ScrubInstallBatch();
+  EXPECT_FALSE(fs::exists(folder_ / "installservice.bat")) << "no file is made";
+}
+
 TEST_F(InstallBatchTest, CharactersAreSingleBytesAndOthersRefuseTheWrite) {
   InstallSettings settings = FirstServerSettings();
   settings.strPreSharedKey.Empty();
@@ -185,6 +214,29 @@ TEST_F(InstallBatchTest, AnUnwrittenFileIsReportedAndNothingElseHappens) {
   EXPECT_EQ(msg.lParam, 0);
   EXPECT_FALSE(PeekMessageW(&msg, hPage, WM_INSTALL_PROGRESS, WM_INSTALL_PROGRESS, PM_REMOVE)) << "no start";
   EXPECT_TRUE(fs::exists(folder_ / "Tarvolt.txt")) << "the log of the earlier run stays";
+  DestroyWindow(hPage);
+}
+
+TEST_F(InstallBatchTest, TheWorkerLeavesOnlyTheShortFileOnceTheBatchFileHasRun) {
+  HWND hPage = CreateWindowExW(0, L"Static", L"page", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hPage, nullptr);
+  InstallSettings* pSettings = new InstallSettings(Settings());
+  pSettings->hPage = hPage;
+  // The machine's command interpreter runs the file. Its programs are not in this folder: it
+  // runs to its end all the same.
+  const fs::path system = root_ / "drive_c" / "Windows" / "System32";
+  fs::create_directories(system);
+  fs::copy_file(testing_support::bin_dir() / "cmd.exe", system / "cmd.exe");
+  EXPECT_EQ(InstallThread(pSettings), 0u);
+  EXPECT_EQ(Read(), kTarvoltLine + kNetStartLine) << "no credentials after the batch file's end";
+
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, hPage, WM_INSTALL_PROGRESS, WM_INSTALL_PROGRESS, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, WPARAM(InstallBatchWritten));
+  EXPECT_EQ(msg.lParam, 1);
+  ASSERT_TRUE(PeekMessageW(&msg, hPage, WM_INSTALL_PROGRESS, WM_INSTALL_PROGRESS, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, WPARAM(InstallBatchStarted));
+  EXPECT_GT(msg.lParam, 32) << "started";
   DestroyWindow(hPage);
 }
 
