@@ -1,6 +1,7 @@
 // The rich edit control as plain text: paragraphs end with a lone CR inside (what selections
 // count), the window text shows them as CR LF. Change notifications only when the parent asked
-// for them with EM_SETEVENTMASK.
+// for them with EM_SETEVENTMASK. It scrolls by pixels; the scroll bars its style asks for show
+// while the text outgrows the view (ES_DISABLENOSCROLL keeps them, disabled).
 #include <richedit.h>
 
 #include <algorithm>
@@ -8,10 +9,17 @@
 
 #include "comctl/control_classes.h"
 #include "comctl/rich_edit.h"
+#include "comctl/rich_edit_layout.h"
+#include "gdi/scaled_font.h"
 #include "kernel/out_buffer.h"
 #include "kernel/text.h"
 #include "user/clipboard.h"
 #include "user/controls.h"
+#include "user/edit_text.h"
+#include "user/fonts.h"
+#include "user/paint_geometry.h"
+#include "user/scroll_bar_layout.h"
+#include "user/update_region.h"
 #include "user/window.h"
 
 namespace platform::comctl {
@@ -23,16 +31,23 @@ constexpr LONG kDefaultLimit = 32767;
 constexpr LONG kExLimitOfZero = 65536;
 constexpr LONG kLimitOfZero = 64000;
 
-// WM_VSCROLL's requests (the scroll bar's SB_ codes).
-constexpr WORD kLineUp = 0, kLineDown = 1, kPageUp = 2, kPageDown = 3, kTop = 6, kBottom = 7;
-
 struct RichState : user::ControlState {
   std::u16string doc;
   LONG limit = kDefaultLimit;
   LONG sel_start = 0;
   LONG sel_end = 0;
   DWORD event_mask = ENM_NONE;
-  int first_line = 0;
+  DWORD bars = 0;  // WS_VSCROLL and WS_HSCROLL as created: the scroll bars it may show
+  // The room the text takes, kept until the text or its lines' width changes: laying out a log of
+  // megabytes is slow.
+  struct Extent {
+    bool valid = false;
+    int wrap_width = -1;  // the lines' width when they wrap, else -1
+    int width = 0, height = 0;
+  } extent;
+  int line_height = 1;
+  gdi::Rect view;
+  int scroll_x = 0, scroll_y = 0;
 };
 
 // CR LF, a lone LF and a lone CR all end a paragraph.
@@ -67,8 +82,82 @@ void set_selection(RichState& s, LONG start, LONG end) {
   if (s.sel_start > s.sel_end) std::swap(s.sel_start, s.sel_end);
 }
 
-void changed(user::Window& w, const RichState& s) {
+gdi::ScaledFont font_of(const user::Window& w) { return gdi::ScaledFont(user::fonts::font_of(w.font)); }
+
+gdi::Rect view_of(const user::Window& w) { return user::scroll_bar::view_rect(user::paint::client_area(w), w.style); }
+
+rich_edit::Layout lay_out(const user::Window& w, const RichState& s) {
+  return rich_edit::lay_out(font_of(w), s.doc, w.style, view_of(w));
+}
+
+const RichState::Extent& extent(const user::Window& w, RichState& s) {
+  int wrap_width = user::edit_text::wraps(w.style) ? view_of(w).cx : -1;
+  if (!s.extent.valid || s.extent.wrap_width != wrap_width) {
+    rich_edit::Layout layout = lay_out(w, s);
+    s.extent = {true, wrap_width, layout.width, layout.height};
+  }
+  return s.extent;
+}
+
+// A bar the control was made with follows the text: its range the text's extent, its page the view.
+void set_bar(user::Window& w, const RichState& s, int bar, int extent, int page, int pos) {
+  if (!(s.bars & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) return;
+  SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, extent - 1), UINT(std::max(0, page)), pos, 0};
+  if (w.style & ES_DISABLENOSCROLL) si.fMask |= SIF_DISABLENOSCROLL;
+  SetScrollInfo(w.hwnd, bar, &si, FALSE);
+}
+
+void scroll_to(user::Window& w, RichState& s, int x, int y) {
+  const RichState::Extent& e = extent(w, s);
+  s.scroll_x = std::clamp(x, 0, std::max(0, e.width - s.view.cx));
+  s.scroll_y = std::clamp(y, 0, std::max(0, e.height - s.view.cy));
+  set_bar(w, s, SB_HORZ, e.width, s.view.cx, s.scroll_x);
+  set_bar(w, s, SB_VERT, e.height, s.view.cy, s.scroll_y);
+  user::paint::invalidate_control(w);
+}
+
+// After the text, the size or the font changed. A bar that comes or goes changes the view, and
+// with it the other bar's need: the layout settles within a few rounds. A control without bars
+// lays its text out only once something scrolls it.
+void update_view(user::Window& w, RichState& s) {
+  s.line_height = std::max(1, font_of(w).cell_height());
+  for (int round = 0; round < 3; ++round) {
+    DWORD shown = w.style & (WS_VSCROLL | WS_HSCROLL);
+    s.view = view_of(w);
+    if (s.bars || s.scroll_x || s.scroll_y) scroll_to(w, s, s.scroll_x, s.scroll_y);
+    if ((w.style & (WS_VSCROLL | WS_HSCROLL)) == shown) break;
+  }
+  user::paint::invalidate_control(w);
+}
+
+// SB_ requests of WM_VSCROLL and WM_HSCROLL: a line, a page, an end or the thumb's place.
+int scrolled(WORD request, int now, int line, int page, int end, int thumb) {
+  switch (request) {
+    case SB_LINEUP: return now - line;
+    case SB_LINEDOWN: return now + line;
+    case SB_PAGEUP: return now - page;
+    case SB_PAGEDOWN: return now + page;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return thumb;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return end;
+    default: return now;
+  }
+}
+
+// The POINTL form: the character's place in the client area; an index past the end has none.
+LRESULT position_of(const user::Window& w, const RichState& s, POINTL* at, LONG index) {
+  if (!at || index < 0 || index > size(s)) return -1;
+  rich_edit::Layout layout = lay_out(w, s);
+  POINT p = rich_edit::position(layout, font_of(w), s.doc, size_t(index), w.style, s.view, s.scroll_x, s.scroll_y);
+  *at = {p.x, p.y};
+  return 0;
+}
+
+void changed(user::Window& w, RichState& s) {
   sync_text(w, s);
+  s.extent.valid = false;
+  update_view(w, s);
   if (s.event_mask & ENM_UPDATE) user::controls::notify_parent(w.hwnd, EN_UPDATE);
   if (s.event_mask & ENM_CHANGE) user::controls::notify_parent(w.hwnd, EN_CHANGE);
 }
@@ -88,9 +177,9 @@ void replace_selection(user::Window& w, RichState& s, std::u16string text) {
 void set_all(user::Window& w, RichState& s, std::u16string text) {
   s.sel_start = 0;
   s.sel_end = size(s);
+  s.scroll_x = s.scroll_y = 0;
   replace_selection(w, s, std::move(text));
   s.sel_start = s.sel_end = 0;
-  s.first_line = 0;
 }
 
 // SF_TEXT: 8-bit text in the ANSI code page, or UTF-16 with SF_UNICODE; the number of
@@ -126,10 +215,6 @@ void type_char(user::Window& w, RichState& s, char16_t c) {
   }
 }
 
-void scroll_lines(RichState& s, int by) {
-  s.first_line = std::clamp(s.first_line + by, 0, int(line_count(s)) - 1);
-}
-
 }  // namespace
 
 LRESULT CALLBACK rich_edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -139,8 +224,17 @@ LRESULT CALLBACK rich_edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
       s.doc = to_paragraphs(w->text);
+      s.bars = w->style & (WS_VSCROLL | WS_HSCROLL);
       sync_text(*w, s);
+      update_view(*w, s);
       return 0;
+    case WM_SIZE:
+    case WM_SETFONT: {
+      LRESULT result = DefWindowProcW(hwnd, msg, wp, lp);
+      if (msg == WM_SETFONT) s.extent.valid = false;
+      update_view(*w, s);
+      return result;
+    }
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       if ((w->style & ES_MULTILINE) && (w->style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
@@ -191,17 +285,17 @@ LRESULT CALLBACK rich_edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case EM_GETEVENTMASK: return s.event_mask;
     case EM_GETLINECOUNT: return line_count(s);
-    case EM_GETFIRSTVISIBLELINE: return s.first_line;
+    case EM_GETFIRSTVISIBLELINE: return s.scroll_y / s.line_height;
     case EM_LINESCROLL:
-      scroll_lines(s, int(lp));
+      scroll_to(*w, s, s.scroll_x, s.scroll_y + int(lp) * s.line_height);
       return TRUE;
     case WM_VSCROLL:
-      if (LOWORD(wp) == kLineDown || LOWORD(wp) == kPageDown) scroll_lines(s, 1);
-      else if (LOWORD(wp) == kLineUp || LOWORD(wp) == kPageUp) scroll_lines(s, -1);
-      else if (LOWORD(wp) == kTop) s.first_line = 0;
-      else if (LOWORD(wp) == kBottom) scroll_lines(s, int(line_count(s)));
+      scroll_to(*w, s, s.scroll_x, scrolled(LOWORD(wp), s.scroll_y, s.line_height, s.view.cy, extent(*w, s).height, HIWORD(wp)));
       return 0;
     case WM_HSCROLL:
+      scroll_to(*w, s, scrolled(LOWORD(wp), s.scroll_x, s.line_height, s.view.cx, extent(*w, s).width, HIWORD(wp)), s.scroll_y);
+      return 0;
+    case EM_POSFROMCHAR: return position_of(*w, s, reinterpret_cast<POINTL*>(wp), LONG(lp));
     case EM_SCROLLCARET: return 0;
     case EM_CANUNDO: return FALSE;
     case EM_EMPTYUNDOBUFFER: return 0;

@@ -11,6 +11,9 @@ extern "C" {
 #define RICHEDIT_CLASS RICHEDIT_CLASSW
 #define MSFTEDIT_CLASS L"RICHEDIT50W"
 
+// Rich edit styles.
+#define ES_DISABLENOSCROLL 0x00002000
+
 #define EM_EXGETSEL (WM_USER + 52)
 #define EM_EXLIMITTEXT (WM_USER + 53)
 #define EM_EXSETSEL (WM_USER + 55)

@@ -3,16 +3,20 @@
 // when focused.
 #include <windows.h>
 
-#include "user/painters.h"
+#include <algorithm>
+
 #include "gdi/scaled_font.h"
-#include "gdi/text_layout.h"
+#include "user/dialog_units.h"
+#include "user/edit_text.h"
+#include "user/painters.h"
 
 namespace platform::user {
 
 using namespace gdi;
 namespace {
 
-constexpr int kMargin = 2;  // left and right of the text, as the margins a dialog font gives
+// An edit control's tab stops: every 32 horizontal dialog units of its font.
+constexpr int kEditTabStopUnits = 32;
 
 std::u16string shown_text(const Node& node) {
   if ((node.style & ES_PASSWORD) && !(node.style & ES_MULTILINE))
@@ -22,36 +26,43 @@ std::u16string shown_text(const Node& node) {
 
 }  // namespace
 
-void paint_edit(Canvas& canvas, const Node& node, const Rect& client) {
+void paint_edit_field(Canvas& canvas, const Node& node, const Rect& client, const EditView& view) {
   bool grey = !node.enabled || (node.style & ES_READONLY);
   canvas.fill(client, node.background.value_or(grey ? colors::kBtnFace : colors::kWindow));
 
   ScaledFont font(node.font);
+  int height = font.cell_height();
   std::u16string text = shown_text(node);
   bool multiline = node.style & ES_MULTILINE;
-  bool wrap = multiline && !(node.style & (ES_AUTOHSCROLL | WS_HSCROLL));
-  Rect area{client.x + kMargin, client.y, client.cx - 2 * kMargin, client.cy};
-  std::vector<std::u16string_view> lines;
-  if (!multiline) lines.push_back(text);
-  else lines = wrap ? wrap_lines(font, text, area.cx) : split_lines(text);
+  Rect area{view.area.x + edit_text::kMargin, view.area.y, view.area.cx - 2 * edit_text::kMargin, view.area.cy};
+  std::vector<std::u16string_view> lines = edit_text::lines(font, text, node.style, area.cx);
 
   // A single line sits in the middle of the field; more lines start at its top.
-  int y = multiline ? area.y + 1 : area.y + (area.cy - font.cell_height()) / 2;
-  int caret_x = area.x;
-  int caret_y = y;
+  int top = multiline ? area.y + edit_text::kTop - view.scroll_y : area.y + (area.cy - height) / 2;
+  auto left_of = [&](int width) { return edit_text::line_left(node.style, area, width, view.scroll_x); };
   Color color = node.enabled ? node.text_color : colors::kGrayText;
-  for (std::u16string_view line : lines) {
-    int width = font.width(line);
-    int x = area.x;
-    if ((node.style & ES_RIGHT) == ES_RIGHT) x = area.right() - width;
-    else if (node.style & ES_CENTER) x = area.x + (area.cx - width) / 2;
-    canvas.text(font, x, y, line, color);
-    caret_x = x + width;
-    caret_y = y;
-    y += font.cell_height();
+  canvas.clip(view.area);
+  // Only the lines in view are drawn: a log of megabytes has a great many.
+  size_t first = size_t(std::max(0, (view.scroll_y - edit_text::kTop) / height));
+  for (size_t i = first; i < lines.size(); ++i) {
+    int y = top + int(i) * height;
+    if (y >= view.area.bottom()) break;
+    int width = edit_text::tabbed_width(font, lines[i], view.tab_stop);
+    edit_text::draw_tabbed(canvas, font, left_of(width), y, lines[i], view.tab_stop, color);
   }
-  if (node.focused && node.enabled)
-    canvas.fill({caret_x, caret_y, 1, font.cell_height()}, colors::kWindowText);
+  // The caret stands after the last line.
+  if (node.focused && node.enabled) {
+    std::u16string_view last = lines.empty() ? std::u16string_view() : lines.back();
+    int width = edit_text::tabbed_width(font, last, view.tab_stop);
+    int row = std::max(0, int(lines.size()) - 1);
+    canvas.fill({left_of(width) + width, top + row * height, 1, height}, colors::kWindowText);
+  }
+  canvas.leave();
+}
+
+void paint_edit(Canvas& canvas, const Node& node, const Rect& client) {
+  int tab_stop = dialog_units::base_units(node.font).cx * kEditTabStopUnits / 4;
+  paint_edit_field(canvas, node, client, {client, 0, 0, tab_stop});
 }
 
 }  // namespace platform::user

@@ -183,14 +183,13 @@ void type_char(Window& w, ListBoxState& s, char16_t c) {
 bool click_scroll_bar(Window& w, ListBoxState& s, int x, int y) {
   gdi::Rect client = paint::client_area(w);
   int height = item_height(w, s);
-  if (!list_box::shows_scroll_bar(w.style, count(s), client.cy, height) ||
-      x < client.cx - list_box::kScrollBarWidth)
+  if (!list_box::shows_scroll_bar(w.style, count(s), client.cy, height) || x < client.cx - scroll_bar::kWidth)
     return false;
-  list_box::Thumb thumb = list_box::thumb(client.cy, count(s), height, s.top);
-  if (y < list_box::kArrowHeight) scroll_request(w, s, SB_LINEUP, 0);
-  else if (y >= client.cy - list_box::kArrowHeight) scroll_request(w, s, SB_LINEDOWN, 0);
-  else if (thumb.length && y < thumb.y) scroll_request(w, s, SB_PAGEUP, 0);
-  else if (thumb.length && y >= thumb.y + thumb.length) scroll_request(w, s, SB_PAGEDOWN, 0);
+  scroll_bar::Thumb thumb = scroll_bar::thumb(client.cy, list_box::scroll_state(count(s), client.cy, height, s.top));
+  if (y < scroll_bar::kArrowLength) scroll_request(w, s, SB_LINEUP, 0);
+  else if (y >= client.cy - scroll_bar::kArrowLength) scroll_request(w, s, SB_LINEDOWN, 0);
+  else if (thumb.length && y < thumb.offset) scroll_request(w, s, SB_PAGEUP, 0);
+  else if (thumb.length && y >= thumb.offset + thumb.length) scroll_request(w, s, SB_PAGEDOWN, 0);
   return true;
 }
 

@@ -6,11 +6,9 @@
 
 #include <algorithm>
 
-namespace platform::user::list_box {
+#include "user/scroll_bar_layout.h"
 
-constexpr int kScrollBarWidth = 17;  // SM_CXVSCROLL
-constexpr int kArrowHeight = 17;     // SM_CYVSCROLL
-constexpr int kMinThumb = 8;
+namespace platform::user::list_box {
 
 // Rows wholly in view in a client area `height` high; at least one.
 inline int full_rows(int height, int item_height) { return std::max(1, height / std::max(1, item_height)); }
@@ -27,18 +25,13 @@ inline bool shows_scroll_bar(DWORD style, int count, int height, int item_height
   return (style & WS_VSCROLL) && ((style & LBS_DISABLENOSCROLL) || overflows(count, height, item_height));
 }
 
-struct Thumb {
-  int y = 0;
-  int length = 0;  // 0: no thumb (nothing to scroll, or no room)
-};
-
-// The thumb on the track between the arrows of a bar `height` high.
-inline Thumb thumb(int height, int count, int item_height, int top) {
-  int track = height - 2 * kArrowHeight;
-  int rows = full_rows(height, item_height);
-  if (count <= rows || track < kMinThumb) return {};
-  int length = std::clamp(track * rows / count, kMinThumb, track);
-  return {kArrowHeight + (track - length) * top / (count - rows), length};
+// The list as its scroll bar counts it: a position per item, a page of the rows in view.
+inline ScrollBarState scroll_state(int count, int height, int item_height, int top) {
+  ScrollBarState s;
+  s.max = std::max(0, count - 1);
+  s.page = unsigned(full_rows(height, item_height));
+  s.pos = top;
+  return s;
 }
 
 }  // namespace platform::user::list_box

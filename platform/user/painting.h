@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "gdi/icon_image.h"
 #include "gdi/surface.h"
 #include "user/list_contents.h"
+#include "user/scroll_bar_state.h"
 
 namespace platform::user {
 
@@ -34,6 +36,7 @@ struct Node {
   uint32_t check = 0;                // check boxes and radio buttons: BST_CHECKED, BST_INDETERMINATE
   int range_low = 0, range_high = 0, position = 0;  // progress bars
   ListContents list;                 // list boxes
+  std::array<ScrollBarState, 2> scroll_bars;  // SB_HORZ, SB_VERT: shown as the style says
   // What the parent's WM_CTLCOLOR answer asked for: the background brush's colour (none for a
   // hollow brush) and the text colour it left in the DC.
   std::optional<gdi::Color> background;

@@ -1,6 +1,7 @@
 // A window of this process: what CreateWindowEx made, owned by the thread that created it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <windows.h>
 
 #include "gdi/region.h"
+#include "user/scroll_bar_state.h"
 
 namespace platform::user {
 
@@ -47,6 +49,7 @@ struct Window {
   bool erase_pending = false;
   bool frame_pending = false;  // the non-client area (WM_NCPAINT)
   std::unique_ptr<ControlState> state;
+  std::array<ScrollBarState, 2> scroll_bars;  // SB_HORZ, SB_VERT
   // Top-level windows: the icons WM_SETICON gave, the window menu's own copy (GetSystemMenu),
   // and while minimised (WS_MINIMIZE) the window rectangle that restoring gives back.
   HICON big_icon = nullptr;

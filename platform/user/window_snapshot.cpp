@@ -27,6 +27,7 @@ Node paint_node(const Window& w) {
   node.font = fonts::font_of(w.font);
   node.enabled = !(w.style & WS_DISABLED);
   node.focused = focus::focused() == w.hwnd;
+  node.scroll_bars = w.scroll_bars;
   if (is_class(w, u"Button")) {
     node.default_button = (w.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     node.check = uint32_t(send(w.hwnd, BM_GETCHECK, 0, 0));
