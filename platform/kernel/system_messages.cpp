@@ -154,6 +154,7 @@ constexpr Message kMessages[] = {
     {ERROR_HOOK_NEEDS_HMOD, "Cannot set nonlocal hook without a module handle."},
     {ERROR_INVALID_MSGBOX_STYLE, "Invalid message box style."},
     {ERROR_INVALID_THREAD_ID, "Invalid thread identifier."},
+    {ERROR_NO_SCROLLBARS, "The window does not have scroll bars."},
     {ERROR_TIMEOUT, "This operation returned because the timeout period expired."},
     {ERROR_RESOURCE_DATA_NOT_FOUND, "The specified image file did not contain a resource section."},
     {ERROR_RESOURCE_TYPE_NOT_FOUND, "The specified resource type cannot be found in the image file."},
