@@ -249,9 +249,9 @@ TEST_F(HalvornEvents, ADefaultGatewayAddedAndRemovedWhileConnectedFollowsIntoThe
 // the connection up before the network's thread is joined. Over a slow link the stop lands in a
 // check of the server and waits for its echoes, reporting stop-pending with each check point.
 TEST_F(HalvornEvents, AStopDuringACheckOfAHeldConnectionHangsItUpAndReportsEachStepOfTheStop) {
-  // A slow clock: the first echo stays out for a second and a half of real time, room enough for
-  // the stop on a loaded host.
-  remake(2.5);
+  // A clock at host speed: the check's answered echoes stay out for eight seconds of real time,
+  // room enough for the stop on a loaded host.
+  remake(1.0);
   world_set({"link", "192.168.1.1", "vpn1.example.net", "delay", "4000"});
   add_entry("AUTO-A0", "vpn1.example.net");
   install(3);

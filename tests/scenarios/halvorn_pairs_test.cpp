@@ -75,11 +75,12 @@ TEST_F(HalvornPairs, WithEntriesOnlyInNetworkBOnlyItsLoopRunsAndTheStopJoinsOnly
 }
 
 TEST_F(HalvornPairs, APairThatFailedThreeTimesGivesWayToTheNextFastestForFiveMinutes) {
-  remake(20);
+  remake(10);
   // Through the gateway vpn1 answers in 40 ms and vpn2 in 60, but vpn1 refuses AUTO-A0's password
   // after a dial of 90 s, so that its three failures lie about 95 s apart. Both drops below then
-  // have more than a minute of machine time (seconds of real time) to be chosen in: the first
-  // before the first failure is five minutes old, the second before the second failure is.
+  // have more than a minute and a half of machine time (nine seconds of real time, which a loaded
+  // host needs) to be chosen in: the first before the first failure is five minutes old, the
+  // second before the second failure is.
   add_entry("AUTO-A0", "vpn1.example.net", "wrong");
   ASSERT_EQ(winsim({"world", "set", "vpn", "vpn1.example.net", "dial", "90s"}).exit_code, 0);
   add_entry("AUTO-A1", "vpn2.example.net");

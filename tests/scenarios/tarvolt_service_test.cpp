@@ -65,11 +65,16 @@ TEST_F(TarvoltService, AStopFromTheManagerWritesItsLinesAndRaisesTheCheckPoint) 
 }
 
 TEST_F(TarvoltService, AtLogLevelOneAStopWritesOnlyItsLevelOneLines) {
+  // The handler shuts down before it returns, within the manager's 30 machine seconds: at host
+  // speed a loaded host's delays cannot run that out.
+  remake(1.0);
   install(1);
-  add_slow_entry();
+  add_slow_entry("4000ms");
   start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_EQ(winsim({"net", "stop", "Halvorn"}).exit_code, 0);
+  // The loop has found nothing connected and dials: the stop lands in the dial.
+  ASSERT_TRUE(wait_for_message("No Active AUTO-xx VPN connections")) << log_text();
+  auto stopped = winsim({"net", "stop", "Halvorn"});
+  ASSERT_EQ(stopped.exit_code, 0) << stopped.out;
   ASSERT_TRUE(wait_for_state(SERVICE_STOPPED));
   // The connection loop's own level-1 lines may stand between them.
   std::vector<std::string> texts = messages();
