@@ -73,19 +73,29 @@ void HalvornEvents::expect_life_ends_after_local_midnight(int hours, double scal
   EXPECT_LT(life, base - since_midnight + 3600);
 
   int up = find_prefix(lines, "Connection Established at : ");
+  int counted = find_prefix(lines, "Lapse Time in Seconds : ");
+  int set = find_prefix(lines, "Max Connection Life set to : ");
   int lapse = find_prefix(lines, "Restarting the connection after the time lapse.");
   int down = find_prefix(lines, "Connection down at : ", lapse);
   ASSERT_GE(up, 0);
-  ASSERT_GT(lapse, up);
+  ASSERT_GT(counted, up);
+  ASSERT_GT(set, counted);
+  ASSERT_GT(lapse, set);
   ASSERT_GT(down, lapse);
+  // The seconds since midnight were counted in local time, between the two lines around the count
+  // (a starved host stretches that time by the clock's scale: the bracket holds whatever it is).
+  EXPECT_GE(since_midnight, local_second_of_day(lines[up]));
+  EXPECT_LE(since_midnight, local_second_of_day(lines[counted]));
+  // The life's wait began after its line and never ends early. It ends the random part of its
+  // life after the local midnight `days` days on; how late it wakes is the host's doing, three real
+  // seconds of a loaded host at most (hours of machine time at this clock, never a day).
+  long long waited_ms = lines[lapse].utc_ms - lines[set].utc_ms;
+  EXPECT_GE(waited_ms, life * 1000);
+  EXPECT_LE(waited_ms, life * 1000 + std::max(5000LL, static_cast<long long>(scale * 3000)));
+  long long midnight_ms = (local_day(lines[up]) + days) * 86400000LL;
+  EXPECT_GE(local_ms(lines[lapse]), midnight_ms + (life - (base - since_midnight)) * 1000);
   // A few real milliseconds of the service's own work, in machine seconds.
   const double slack_s = std::max(5.0, scale * 0.08);
-  // The seconds since midnight were counted in local time, when the connection came up.
-  EXPECT_NEAR(double(local_second_of_day(lines[up])), double(since_midnight), slack_s);
-  // It ends the random part of its life after the local midnight `days` days on.
-  long long spread_s = life - (base - since_midnight);
-  long long midnight_ms = (local_day(lines[up]) + days) * 86400000LL;
-  EXPECT_NEAR(double(local_ms(lines[lapse]) - midnight_ms) / 1000, double(spread_s), slack_s);
   // The service's own local time of the end agrees.
   unsigned h = 99, m = 0, sec = 0;
   ASSERT_EQ(sscanf(lines[down].message.c_str(), "Connection down at : %u Hours %u Minutes %u Seconds", &h, &m, &sec), 3);

@@ -93,7 +93,9 @@ TEST_F(MardellErrorPage, ShowsAndCopiesTheWholeLogOfTenMebibytes) {
     log << kNewest;
   }
 
-  ASSERT_TRUE(wait_for_title(sheet_, kErrorTitle));
+  // The wizard's wait runs out, then the page lays out ten mebibytes: minutes on a loaded host
+  // under the sanitizers.
+  ASSERT_TRUE(wait_for_title(sheet_, kErrorTitle, 240));
   std::optional<Control> view = visible_control(sheet_, kLogView);
   ASSERT_TRUE(view);
   // The stopped service's last lines may still reach the file after the page read it.

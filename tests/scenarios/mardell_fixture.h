@@ -82,8 +82,8 @@ class MardellTest : public phone_book_tools_testing::PhoneBookToolsTest, public 
     std::optional<Control> title = visible_control(sheet, "1043");
     return title ? title->text : "";
   }
-  bool wait_for_title(const std::string& sheet, const std::string& title) {
-    return wait_until([&] { return active_title(sheet) == title; });
+  bool wait_for_title(const std::string& sheet, const std::string& title, int seconds = 60) {
+    return wait_until([&] { return active_title(sheet) == title; }, seconds);
   }
 
  private:
