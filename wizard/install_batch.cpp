@@ -1,7 +1,7 @@
 #include "install_batch.h"
 
 #include "pardex_command.h"
-#include "shell_delete_file.h"
+#include "program_folder.h"
 
 namespace {
 

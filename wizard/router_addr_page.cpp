@@ -4,7 +4,7 @@
 #include "default_gateways.h"
 #include "mardell_app.h"
 #include "resource.h"
-#include "text_font.h"
+#include "wizard_fonts.h"
 #include "wizard_prop_sheet.h"
 
 namespace {
