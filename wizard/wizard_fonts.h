@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "cfont.h"
 #include "cwnd.h"
+#include "gdi_objects.h"
 
 // Arial at a height in pixels, for titles, texts and the step list.
 void CreateArialFont(CFont& font, int nHeight);
