@@ -1,7 +1,7 @@
 #include "cclientdc.h"
 
-#include "cresourceexception.h"
 #include "cwnd.h"
+#include "simple_exceptions.h"
 
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <type_traits>
 
-#include "cinvalidargexception.h"
 #include "cwinapp.h"
 #include "cwnd.h"
+#include "simple_exceptions.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_idLastControl(0), m_bEditLastControl(FALSE) {}

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cstringt.h"
-#include "cuserexception.h"
+#include "simple_exceptions.h"
 
 class CWnd;
 

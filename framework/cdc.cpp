@@ -1,10 +1,7 @@
 #include "cdc.h"
 
-#include "cbitmap.h"
-#include "cbrush.h"
-#include "cfont.h"
-#include "cpen.h"
 #include "gdi_handle_map.h"
+#include "gdi_objects.h"
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 

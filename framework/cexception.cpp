@@ -1,5 +1,9 @@
 #include "cexception.h"
 
+#include "cwinapp.h"
+#include "cwnd.h"
+#include "resource_instance.h"
+
 IMPLEMENT_DYNAMIC(CException, CObject)
 
 CException::CException() : m_bAutoDelete(TRUE) {}
@@ -26,4 +30,17 @@ BOOL CException::CopyMessage(const CString& text, CString::PXSTR lpszError, UINT
   CString::CopyChars(lpszError, text.GetString(), static_cast<int>(n));
   lpszError[n] = 0;
   return TRUE;
+}
+
+int CException::ReportError(UINT nType, UINT nMessageID) {
+  CString::XCHAR szMessage[512];
+  CString text;
+  if (GetErrorMessage(szMessage, sizeof(szMessage) / sizeof(szMessage[0])) && szMessage[0] != 0)
+    text = szMessage;
+  else if (nMessageID != 0)
+    text = CString(framework::LoadResourceString(nMessageID));
+  if (text.IsEmpty()) text = "No error message is available.";
+  HWND hWndOwner = nullptr;
+  CWnd::GetSafeOwner(nullptr, &hWndOwner);
+  return ::MessageBox(hWndOwner, text, AfxGetAppName(), nType);
 }

@@ -1,6 +1,6 @@
 #include "cmutex.h"
 
-#include "cresourceexception.h"
+#include "simple_exceptions.h"
 #include "win_api_t.h"
 
 IMPLEMENT_DYNAMIC(CMutex, CSyncObject)

@@ -1,7 +1,7 @@
 #include "cpaintdc.h"
 
-#include "cresourceexception.h"
 #include "cwnd.h"
+#include "simple_exceptions.h"
 
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 

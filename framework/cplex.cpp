@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-#include "cmemoryexception.h"
+#include "simple_exceptions.h"
 
 CPlex* CPlex::Create(CPlex*& pHead, size_t nMax, size_t cbElement) {
   if (nMax == 0 || cbElement == 0 || nMax > (SIZE_MAX - sizeof(CPlex)) / cbElement) AfxThrowMemoryException();

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "cinvalidargexception.h"
 #include "common_controls.h"
 #include "modal_owner.h"
 #include "resource_instance.h"
+#include "simple_exceptions.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 

@@ -5,8 +5,7 @@
 #include <string.h>
 
 #include "array_growth.h"
-#include "cinvalidargexception.h"
-#include "cmemoryexception.h"
+#include "simple_exceptions.h"
 
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "cinvalidargexception.h"
+#include "simple_exceptions.h"
 
 IMPLEMENT_DYNAMIC(CStringList, CObject)
 

@@ -1,8 +1,8 @@
 #include "ctime.h"
 
-#include "cinvalidargexception.h"
 #include "civil_date.h"
 #include "file_time.h"
+#include "simple_exceptions.h"
 #include "strftime_text.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "cwinthread.h"
 
 #include "cdc.h"
-#include "cgdiobject.h"
 #include "cmenu.h"
 #include "cwinapp.h"
 #include "cwnd.h"
+#include "gdi_objects.h"
 #include "message_loop.h"
 #include "thread_state.h"
 

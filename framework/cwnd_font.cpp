@@ -1,6 +1,6 @@
 // The window's font through the GDI wrappers: GetFont gives the font's temporary wrapper.
-#include "cfont.h"
 #include "cwnd.h"
+#include "gdi_objects.h"
 
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
   SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->GetSafeHandle() : nullptr), bRedraw);

@@ -1,7 +1,7 @@
 // What becomes of an exception that a window procedure lets through.
 #include "cexception.h"
-#include "cuserexception.h"
 #include "cwinthread.h"
+#include "simple_exceptions.h"
 
 LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg) {
   return AfxInternalProcessWndProcException(e, pMsg);

@@ -5,6 +5,7 @@
 #include "rv_gateway_info.h"
 #include "rv_ip_helper.h"
 #include "rv_vpn_object.h"
+#include "settings_names.h"
 #include "settings_store.h"
 #include "tarvolt_app.h"
 
@@ -91,8 +92,8 @@ CString RV_ConnectionObject::QueryRequiredIP(int nNetworkType) {
   m_pApp->WriteLog(3, "RV_ConnectionObject::QueryRequiredIP() Entry");
   CString strRequired;
   BYTE address[4];
-  const char* pszSubkey = nNetworkType == 1 ? "AUTO-A" : nNetworkType == 2 ? "AUTO-B" : nullptr;
-  if (pszSubkey != nullptr && ReadSetting(SettingsSubkeyPath(pszSubkey), "Required_IP", address, sizeof(address))) {
+  const char* pszSubkey = nNetworkType == 1 ? kNetworkASubkey : nNetworkType == 2 ? kNetworkBSubkey : nullptr;
+  if (pszSubkey != nullptr && ReadSetting(SettingsSubkeyPath(pszSubkey), kRequiredIpValue, address, sizeof(address))) {
     strRequired.Format("%i.%i.%i.%i", address[0], address[1], address[2], address[3]);
     m_pApp->WriteLog(2,
                      nNetworkType == 1 ? "Required IP by the service for Network 'A' is : %s"

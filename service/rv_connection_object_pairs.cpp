@@ -7,6 +7,7 @@
 #include "rv_gateway_info.h"
 #include "rv_ip_helper.h"
 #include "rv_vpn_object.h"
+#include "settings_names.h"
 #include "settings_store.h"
 #include "tarvolt_app.h"
 
@@ -44,9 +45,9 @@ RV_GatewayInfo* RV_ConnectionObject::GetGatewayPair(INT_PTR nIndex) const {
 
 bool RV_ConnectionObject::ReadGatewayIp(int j, CString& strAddress) {
   char szName[32];
-  snprintf(szName, sizeof(szName), "Gateway_IP%d", j + 1);
+  snprintf(szName, sizeof(szName), kGatewayValueFormat, j + 1);
   BYTE address[4];
-  if (!ReadSetting(SettingsSubkeyPath("Gateways"), szName, address, sizeof(address))) return false;
+  if (!ReadSetting(SettingsSubkeyPath(kGatewaysSubkey), szName, address, sizeof(address))) return false;
   strAddress.Format("%i.%i.%i.%i", address[0], address[1], address[2], address[3]);
   return true;
 }
@@ -65,7 +66,7 @@ bool RV_ConnectionObject::OfferPair(RV_VPNObject* pObject, const CString& strGat
 
 bool RV_ConnectionObject::LoadGateways() {
   BYTE count = 0;
-  int nRouters = ReadSetting(kSettingsKey, "GatewayCount", &count, 1) ? count : 0;
+  int nRouters = ReadSetting(kSettingsKey, kGatewayCountValue, &count, 1) ? count : 0;
   if (nRouters == 0) m_pApp->WriteLog(2, "No Gateway entries found. going with default Gateway");
   for (INT_PTR i = 0; i < m_arrVPNObjects.GetSize(); ++i) {
     RV_VPNObject* pObject = m_arrVPNObjects[i];

@@ -3,28 +3,29 @@
 
 #include "dotted_ip.h"
 #include "rv_registry.h"
+#include "settings_names.h"
 #include "settings_store.h"
 #include "tarvolt_app.h"
 
 int RV_TarvoltApp::AccessGenerateLog(RegistryAccess mode, int nValue) {
   BYTE byte = static_cast<BYTE>(nValue);
   if (mode == REG_ACCESS_WRITE) {
-    WriteSettingsValue("GenerateLog", &byte, 1);
+    WriteSettingsValue(kGenerateLogValue, &byte, 1);
     return nValue;
   }
-  return ReadSetting(kSettingsKey, "GenerateLog", &byte, 1) ? byte : nValue;
+  return ReadSetting(kSettingsKey, kGenerateLogValue, &byte, 1) ? byte : nValue;
 }
 
 void RV_TarvoltApp::SetMaxConnectionHours(int nHours) {
   BYTE byte = static_cast<BYTE>(nHours);
-  if (WriteSettingsValue("MaxConnectionHours", &byte, 1))
+  if (WriteSettingsValue(kMaxConnectionHoursValue, &byte, 1))
     WriteLog(3, "Tarvolt MaxConnectionHours has been set successfully");
 }
 
 int RV_TarvoltApp::GetMaxConnectionHours() {
   BYTE byte = 0;
   bool keyOpened = false;
-  if (ReadSetting(kSettingsKey, "MaxConnectionHours", &byte, 1, &keyOpened)) return byte;
+  if (ReadSetting(kSettingsKey, kMaxConnectionHoursValue, &byte, 1, &keyOpened)) return byte;
   return keyOpened ? 144 : 0;
 }
 
@@ -34,10 +35,10 @@ void RV_TarvoltApp::AddGatewayToRegistry(int nGateway, const char* pszAddress) {
   BYTE address[4] = {0, 0, 0, 0};
   ParseDottedIp(pszAddress, address);
   char szName[32];
-  snprintf(szName, sizeof(szName), "Gateway_IP%d", nGateway);
-  WriteSubkeyValue("Gateways", szName, address, 4);
+  snprintf(szName, sizeof(szName), kGatewayValueFormat, nGateway);
+  WriteSubkeyValue(kGatewaysSubkey, szName, address, 4);
   BYTE count = static_cast<BYTE>(nGateway);
-  WriteSetting(hKey, "GatewayCount", &count, 1);
+  WriteSetting(hKey, kGatewayCountValue, &count, 1);
   RV_Registry::Close(hKey);
 }
 
@@ -53,8 +54,8 @@ bool RV_TarvoltApp::PreCheckRegistry(const char* pszAddress) {
   RV_Registry::Close(hKey);
   BYTE address[4] = {0, 0, 0, 0};
   ParseDottedIp(pszAddress, address);
-  WriteSubkeyValue("AUTO-A", "Required_IP", address, 4);
-  WriteSubkeyValue("AUTO-B", "Required_IP", address, 4);
+  WriteSubkeyValue(kNetworkASubkey, kRequiredIpValue, address, 4);
+  WriteSubkeyValue(kNetworkBSubkey, kRequiredIpValue, address, 4);
   WriteLog(3, "RV_TarvoltApp::PreCheckRegistry() Exit");
   return true;
 }

@@ -6,7 +6,6 @@
 #include "cfile.h"
 #include "coledatetime.h"
 #include "ctime.h"
-#include "last_modified.h"
 #include "my_internet_session.h"
 
 namespace {
@@ -108,6 +107,24 @@ void ReceiveFile(CHttpFile& request, const CString& strPath) {
 }
 
 }  // namespace
+
+CString CutLastModifiedText(const CString& strRawHeaders) {
+  CString strText = strRawHeaders;
+  int nStart = strText.Find("Last-Modified");
+  if (nStart > 0) strText.Delete(0, nStart);
+  // Find's -1 leaves the first 3 characters when no " GMT" follows.
+  strText = strText.Left(strText.Find(" GMT") + 4);
+  strText.Replace("Last-Modified: ", "");
+  return strText;
+}
+
+CString LastModifiedDateText(const CString& strLastModified) {
+  CString strDate = strLastModified;
+  // Find's -1 deletes the first character only when there is no ",".
+  strDate.Delete(0, strDate.Find(',') + 2);
+  strDate.Replace(" GMT", "");
+  return strDate;
+}
 
 int GetWebFile(LPCSTR pszAgent, LPCSTR pszHost, CString strObjectPath, CString strLocalName) {
   CMyInternetSession session(pszAgent, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr, 0);

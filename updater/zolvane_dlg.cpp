@@ -1,13 +1,12 @@
 #include "zolvane_dlg.h"
 
 #include "about_dlg.h"
-#include "archive_name.h"
+#include "archives.h"
 #include "cdataexchange.h"
 #include "cexception.h"
 #include "cfilefind.h"
 #include "cmenu.h"
 #include "cpaintdc.h"
-#include "current_version.h"
 #include "cwinapp.h"
 #include "hyperlink.h"
 

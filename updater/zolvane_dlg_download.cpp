@@ -6,11 +6,9 @@
 #include "cwinapp.h"
 #include "file_found.h"
 #include "get_web_file.h"
-#include "index_value.h"
-#include "latest_exec_url.h"
-#include "plain_file_name.h"
 #include "shell_file_operation.h"
 #include "update_hosts.h"
+#include "update_index.h"
 #include "zolvane_dlg.h"
 
 int CZolvaneDlg::FetchUpdateIndex(LPCSTR pszHost, CString& strIndexText) {

@@ -3,7 +3,7 @@
 #include "cdataexchange.h"
 #include "mardell_app.h"
 #include "resource.h"
-#include "text_font.h"
+#include "wizard_fonts.h"
 #include "wizard_prop_sheet.h"
 
 namespace {

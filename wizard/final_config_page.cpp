@@ -57,12 +57,12 @@ BOOL CFinalConfigPage::OnSetActive() {
 
 void CFinalConfigPage::FillInstallSettings(InstallSettings& settings) const {
   CWizardPropSheet* pSheet = GetSheet();
-  for (int i = 0; i < InstallSettings::MaxServers; ++i)
+  for (int i = 0; i < kMaxServers; ++i)
     settings.strServers[i] = pSheet->m_serverAddrPage.GetServerAddress(i);
   settings.strUser = pSheet->m_authPage.GetUser();
   settings.strPassword = pSheet->m_authPage.GetPassword();
   settings.strPreSharedKey = pSheet->m_authPage.GetPreSharedKey();
-  for (int i = 0; i < InstallSettings::MaxRouters; ++i) settings.strRouters[i] = pSheet->m_routerAddrPage.m_strRouters[i];
+  for (int i = 0; i < kMaxRouters; ++i) settings.strRouters[i] = pSheet->m_routerAddrPage.m_strRouters[i];
   settings.strRequiredIp = pSheet->m_addrAssignmentPage.GetRequiredIp();
   settings.hPage = m_hWnd;
   settings.bNoRemoteGateway = !pSheet->m_splitTunnelingPage.UsesRemoteGateway();

@@ -1,11 +1,11 @@
 #include "install_batch.h"
 
 #include "pardex_command.h"
-#include "shell_delete_file.h"
+#include "program_folder.h"
 
 namespace {
 
-const TCHAR* const kEntryNames[InstallSettings::MaxServers] = {L"AUTO-A0", L"AUTO-A1", L"AUTO-A2"};
+const TCHAR* const kEntryNames[kMaxServers] = {L"AUTO-A0", L"AUTO-A1", L"AUTO-A2"};
 const TCHAR kNoRouter[] = L"0.0.0.0";
 // The two lines the short file keeps: they hold no secret.
 const TCHAR kTarvoltLineStart[] = L"Tarvolt -i ";
@@ -86,7 +86,7 @@ BatchText MakeBatchText(InstallSettings& settings, bool bShort) {
   if (!bShort) {
     text.AddLine(L"sornet.exe AUTO-A");
     text.AddLine(PardexLine(settings, 0));
-    for (int i = 1; i < InstallSettings::MaxServers; ++i) {
+    for (int i = 1; i < kMaxServers; ++i) {
       settings.strServers[i].Trim();
       if (settings.strServers[i].GetLength() >= kMinServerLength) text.AddLine(PardexLine(settings, i));
     }

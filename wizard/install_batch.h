@@ -6,22 +6,20 @@
 #include <windows.h>
 
 #include "cstringt.h"
+#include "wizard_limits.h"
 
 extern const TCHAR kInstallBatchName[];
 
 // The settings the file is made from; made on the heap by the final page, owned and freed by
 // InstallThread.
 struct InstallSettings {
-  static const int MaxServers = 3;
-  static const int MaxRouters = 3;
-
-  CString strServers[MaxServers];  // trimmed
+  CString strServers[kMaxServers];  // trimmed
   CString strUser;
   CString strPassword;
-  CString strPreSharedKey;         // may be empty
-  CString strRouters[MaxRouters];  // "0.0.0.0" for none
-  CString strRequiredIp;           // empty when any address will do
-  HWND hPage = nullptr;            // receives InstallThread's reports
+  CString strPreSharedKey;          // may be empty
+  CString strRouters[kMaxRouters];  // "0.0.0.0" for none
+  CString strRequiredIp;            // empty when any address will do
+  HWND hPage = nullptr;             // receives InstallThread's reports
   bool bNoRemoteGateway = false;
 };
 

@@ -2,9 +2,8 @@
 
 #include <shellapi.h>
 
-#include "file_exists.h"
 #include "install_batch.h"
-#include "shell_delete_file.h"
+#include "program_folder.h"
 
 namespace {
 

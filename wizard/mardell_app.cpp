@@ -5,7 +5,7 @@
 #include "afxsock.h"
 
 #include "install_batch.h"
-#include "set_working_directory.h"
+#include "program_folder.h"
 #include "uninstall_dialer_service.h"
 #include "wait_dlg_thread.h"
 #include "wizard_prop_sheet.h"

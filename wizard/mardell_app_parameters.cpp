@@ -4,10 +4,9 @@
 
 #include "atlconv.h"
 #include "decrypt_parameter.h"
-#include "file_exists.h"
 #include "get_password_dlg.h"
 #include "mardell_app.h"
-#include "program_files.h"
+#include "program_folder.h"
 #include "secure_wipe.h"
 
 namespace {

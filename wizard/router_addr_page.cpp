@@ -4,13 +4,13 @@
 #include "default_gateways.h"
 #include "mardell_app.h"
 #include "resource.h"
-#include "text_font.h"
+#include "wizard_fonts.h"
 #include "wizard_prop_sheet.h"
 
 namespace {
 
-const int kRouterFields[CRouterAddrPage::MaxRouters] = {IDC_ROUTER1, IDC_ROUTER2, IDC_ROUTER3};
-const int kRouterIcons[CRouterAddrPage::MaxRouters] = {IDC_ROUTER_ICON1, IDC_ROUTER_ICON2, IDC_ROUTER_ICON3};
+const int kRouterFields[kMaxRouters] = {IDC_ROUTER1, IDC_ROUTER2, IDC_ROUTER3};
+const int kRouterIcons[kMaxRouters] = {IDC_ROUTER_ICON1, IDC_ROUTER_ICON2, IDC_ROUTER_ICON3};
 
 }  // namespace
 
@@ -18,7 +18,7 @@ CRouterAddrPage::CRouterAddrPage() : CWizardPage(IDD_ROUTER_ADDR_PAGE) {}
 
 void CRouterAddrPage::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
-  for (int i = 0; i < MaxRouters; ++i) {
+  for (int i = 0; i < kMaxRouters; ++i) {
     DDX_Text(pDX, kRouterFields[i], m_strRouters[i]);
     DDX_Control(pDX, kRouterIcons[i], m_icons[i]);
   }
@@ -30,7 +30,7 @@ BOOL CRouterAddrPage::OnInitDialog() {
   SetTextFont(*this, GetSheet()->m_textFont,
               {IDC_ROUTER_LABEL1, IDC_ROUTER_LABEL2, IDC_ROUTER_LABEL3, IDC_ROUTER1, IDC_ROUTER2, IDC_ROUTER3});
   const CWizardCommandLineInfo& cmdInfo = GetMardellApp()->m_cmdInfo;
-  for (int i = 0; i < MaxRouters; ++i) m_strRouters[i] = cmdInfo.m_strRouters[i];
+  for (int i = 0; i < kMaxRouters; ++i) m_strRouters[i] = cmdInfo.m_strRouters[i];
   return TRUE;
 }
 
@@ -48,7 +48,7 @@ LRESULT CRouterAddrPage::OnWizardNext() {
   if (IsUnattended()) return 0;
   CWizardPropSheet* pSheet = GetSheet();
   bool bRefused = false;
-  for (int i = 0; i < MaxRouters; ++i) {
+  for (int i = 0; i < kMaxRouters; ++i) {
     int nFound = FindDefaultGateway(m_strRouters[i]);
     HBITMAP hIcon = nFound == 0 ? nullptr : nFound > 0 ? HBITMAP(pSheet->m_crossBitmap) : HBITMAP(pSheet->m_tickBitmap);
     m_icons[i].SetBitmap(hIcon);

@@ -4,12 +4,11 @@
 
 #include "cstatic.h"
 #include "cstringt.h"
+#include "wizard_limits.h"
 #include "wizard_page.h"
 
 class CRouterAddrPage : public CWizardPage {
  public:
-  static const int MaxRouters = 3;
-
   CRouterAddrPage();
 
   // The default gateways once, and the routers of the command line.
@@ -24,12 +23,12 @@ class CRouterAddrPage : public CWizardPage {
   int FindDefaultGateway(const CString& strRouter) const;
 
   // The texts of the address fields; a blank field reads "0.0.0.0".
-  CString m_strRouters[MaxRouters];
+  CString m_strRouters[kMaxRouters];
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
   CString m_strGateways;
-  CStatic m_icons[MaxRouters];
+  CStatic m_icons[kMaxRouters];
 };

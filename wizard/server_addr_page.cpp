@@ -21,7 +21,7 @@ const wchar_t kRefused[] = L"Failed to respond to a ping";
 
 // Made by OnValidate, owned and freed by the worker.
 struct ServerValidationRequest {
-  CString strServers[CServerAddrPage::MaxServers];  // trimmed; empty for a field left empty
+  CString strServers[kMaxServers];  // trimmed; empty for a field left empty
   DWORD dwEntered = 0;                              // bit i: field i holds more than blanks
   HWND hPage = nullptr;                             // receives the result
 };
@@ -29,7 +29,7 @@ struct ServerValidationRequest {
 UINT ValidateServersThread(LPVOID pParam) {
   ServerValidationRequest* pRequest = static_cast<ServerValidationRequest*>(pParam);
   DWORD dwPassed = 0;
-  for (int i = 0; i < CServerAddrPage::MaxServers; ++i) {
+  for (int i = 0; i < kMaxServers; ++i) {
     DWORD dwBit = 1u << i;
     if ((pRequest->dwEntered & dwBit) && CheckServerAddress(pRequest->strServers[i])) dwPassed |= dwBit;
   }
@@ -55,9 +55,9 @@ END_MESSAGE_MAP()
 void CServerAddrPage::DoDataExchange(CDataExchange* pDX) {
   CWizardPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_VALIDATE_SERVERS, m_validateButton);
-  for (int i = 0; i < MaxServers; ++i) DDX_Control(pDX, IDC_SERVER_ICON1 + i, m_icons[i]);
+  for (int i = 0; i < kMaxServers; ++i) DDX_Control(pDX, IDC_SERVER_ICON1 + i, m_icons[i]);
   DDX_Control(pDX, IDC_SERVER_STATUS, m_status);
-  for (int i = 0; i < MaxServers; ++i) DDX_Control(pDX, IDC_SERVER1 + i, m_servers[i]);
+  for (int i = 0; i < kMaxServers; ++i) DDX_Control(pDX, IDC_SERVER1 + i, m_servers[i]);
   DDX_Control(pDX, IDC_SERVER_LINK, m_link);
 }
 
@@ -68,7 +68,7 @@ BOOL CServerAddrPage::OnInitDialog() {
                        IDC_SERVER1,       IDC_SERVER2,       IDC_SERVER3};
   for (int nID : texts) SendDlgItemMessage(nID, WM_SETFONT, hTextFont, TRUE);
   const CWizardCommandLineInfo& cmdInfo = GetMardellApp()->m_cmdInfo;
-  for (int i = 0; i < MaxServers; ++i) m_servers[i].SetWindowText(cmdInfo.m_strServers[i]);
+  for (int i = 0; i < kMaxServers; ++i) m_servers[i].SetWindowText(cmdInfo.m_strServers[i]);
   return TRUE;
 }
 
@@ -118,7 +118,7 @@ void CServerAddrPage::OnValidate() {
 
   ServerValidationRequest* pRequest = new ServerValidationRequest;
   pRequest->hPage = m_hWnd;
-  for (int i = 0; i < MaxServers; ++i) {
+  for (int i = 0; i < kMaxServers; ++i) {
     CString strServer = GetServerAddress(i);
     if (strServer.IsEmpty()) continue;
     pRequest->dwEntered |= 1u << i;
@@ -140,7 +140,7 @@ LRESULT CServerAddrPage::OnValidationDone(WPARAM wParam, LPARAM lParam) {
   DWORD dwEntered = static_cast<DWORD>(lParam);
   CWizardPropSheet* pSheet = GetSheet();
   EnableFields(TRUE);
-  for (int i = 0; i < MaxServers; ++i) {
+  for (int i = 0; i < kMaxServers; ++i) {
     DWORD dwBit = 1u << i;
     if (i > 0 && !(dwEntered & dwBit)) {
       m_icons[i].SetBitmap(nullptr);
@@ -182,7 +182,7 @@ BOOL CServerAddrPage::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
   NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
   UINT_PTR nTool = pNMHDR->idFrom;
   if (pInfo->uFlags & TTF_IDISHWND) nTool = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nTool)));
-  for (int i = 0; i < MaxServers; ++i) {
+  for (int i = 0; i < kMaxServers; ++i) {
     if (nTool != static_cast<UINT_PTR>(IDC_SERVER1 + i) || m_strToolTips[i].IsEmpty()) continue;
     const int nRoom = static_cast<int>(sizeof pInfo->szText / sizeof pInfo->szText[0]);
     ::lstrcpynW(pInfo->szText, m_strToolTips[i], nRoom);

@@ -7,12 +7,11 @@
 #include "cedit.h"
 #include "clinkctrl.h"
 #include "cstatic.h"
+#include "wizard_limits.h"
 #include "wizard_page.h"
 
 class CServerAddrPage : public CWizardPage {
  public:
-  static const int MaxServers = 3;
-
   CServerAddrPage();
 
   // The common set-up; the fields get the servers of the command line.
@@ -41,11 +40,11 @@ class CServerAddrPage : public CWizardPage {
   void EnableFields(BOOL bEnable);
   CWnd* GetNextButton() const;
 
-  CString m_strToolTips[MaxServers];  // empty, or why the field was refused
+  CString m_strToolTips[kMaxServers];  // empty, or why the field was refused
   bool m_bValidated;                  // the last validation passed
   CButton m_validateButton;
-  CStatic m_icons[MaxServers];
+  CStatic m_icons[kMaxServers];
   CStatic m_status;
-  CEdit m_servers[MaxServers];
+  CEdit m_servers[kMaxServers];
   CLinkCtrl m_link;
 };

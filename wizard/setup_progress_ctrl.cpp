@@ -1,9 +1,9 @@
 #include "setup_progress_ctrl.h"
 
 #include "cdc.h"
-#include "cinvalidargexception.h"
 #include "cpaintdc.h"
 #include "repaint_over_parent.h"
+#include "simple_exceptions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "wait_dlg.h"
 
-#include "arial_font.h"
 #include "cdc.h"
 #include "resource.h"
+#include "wizard_fonts.h"
 
 CWaitDlg::CWaitDlg() : CDialog(IDD_WAIT_DIALOG) {}
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cdialog.h"
-#include "cfont.h"
+#include "gdi_objects.h"
 
 class CWaitDlg : public CDialog {
  public:

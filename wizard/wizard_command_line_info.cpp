@@ -60,9 +60,9 @@ void CWizardCommandLineInfo::ParseFlag(const CString& strFlag) {
 
 void CWizardCommandLineInfo::StoreValue(const TCHAR* pszValue) {
   if (m_nExpected == ExpectServer)
-    StoreListValue(pszValue, m_strServers, m_nServerCount, MaxServers, L"servers");
+    StoreListValue(pszValue, m_strServers, m_nServerCount, kMaxServers, L"servers");
   else if (m_nExpected == ExpectRouter)
-    StoreListValue(pszValue, m_strRouters, m_nRouterCount, MaxRouters, L"routers");
+    StoreListValue(pszValue, m_strRouters, m_nRouterCount, kMaxRouters, L"routers");
   else
     *SingleValueFor(m_nExpected) = pszValue;
 }

@@ -5,6 +5,7 @@
 
 #include "ccommandlineinfo.h"
 #include "cstringt.h"
+#include "wizard_limits.h"
 
 class CWizardCommandLineInfo : public CCommandLineInfo {
  public:
@@ -23,8 +24,6 @@ class CWizardCommandLineInfo : public CCommandLineInfo {
     ExpectRequiredIp,
     ExpectDecryptionPassword
   };
-  static const int MaxServers = 3;
-  static const int MaxRouters = 3;
 
   CWizardCommandLineInfo();
 
@@ -35,9 +34,9 @@ class CWizardCommandLineInfo : public CCommandLineInfo {
 
   int m_nExpected;
   int m_nServerCount;
-  CString m_strServers[MaxServers];
+  CString m_strServers[kMaxServers];
   int m_nRouterCount;
-  CString m_strRouters[MaxRouters];
+  CString m_strRouters[kMaxRouters];
   CString m_strUser;
   CString m_strPlainPassword;
   CString m_strEncryptedPassword;
@@ -52,7 +51,7 @@ class CWizardCommandLineInfo : public CCommandLineInfo {
  private:
   void ParseFlag(const CString& strFlag);
   void StoreValue(const TCHAR* pszValue);
-  // Appends to a list of at most MaxServers/MaxRouters values; the error names the kind.
+  // Appends to a list of at most kMaxServers/kMaxRouters values; the error names the kind.
   void StoreListValue(const TCHAR* pszValue, CString* pList, int& nCount, int nMax, const TCHAR* pszKind);
   CString* SingleValueFor(int nExpected);
 };

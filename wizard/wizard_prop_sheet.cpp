@@ -1,7 +1,7 @@
 #include "wizard_prop_sheet.h"
 
-#include "arial_font.h"
 #include "resource.h"
+#include "wizard_fonts.h"
 
 namespace {
 

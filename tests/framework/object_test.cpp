@@ -2,9 +2,9 @@
 
 #include "cexception.h"
 #include "cfileexception.h"
-#include "cmemoryexception.h"
 #include "cobject.h"
 #include "cstringlist.h"
+#include "simple_exceptions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "cinvalidargexception.h"
 #include "ctypedptrarray.h"
 #include "framework/throws_invalid_arg.h"
+#include "simple_exceptions.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "cinvalidargexception.h"
 #include "cstringt.h"
+#include "simple_exceptions.h"
 #include "support/wide.h"
 
 namespace {

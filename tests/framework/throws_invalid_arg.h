@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cexception.h"
-#include "cinvalidargexception.h"
+#include "simple_exceptions.h"
 
 template <class F>
 bool ThrowsInvalidArg(F f) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "cinvalidargexception.h"
 #include "ctime.h"
 #include "framework/throws_invalid_arg.h"
 #include "machine/clock.h"
+#include "simple_exceptions.h"
 #include "support/machine_fixture.h"
 
 namespace {

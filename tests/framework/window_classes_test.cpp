@@ -7,15 +7,15 @@
 
 #include "cdataexchange.h"
 #include "cdc.h"
-#include "cfileexception.h"
 #include "cdialog.h"
+#include "cfileexception.h"
 #include "cinternetexception.h"
 #include "clistbox.h"
 #include "cmenu.h"
-#include "cuserexception.h"
 #include "cwinapp.h"
 #include "framework/window_test.h"
 #include "machine/desktop_log.h"
+#include "simple_exceptions.h"
 #include "user/desk_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cfileexception.h"
-#include "cinvalidargexception.h"
+#include "simple_exceptions.h"
 #include "wide_text.h"
 
 namespace {

@@ -2,14 +2,11 @@
 
 #include <string.h>
 
-#include "cbitmap.h"
-#include "cbrush.h"
 #include "cclientdc.h"
 #include "cdc.h"
-#include "cfont.h"
 #include "cpaintdc.h"
-#include "cpen.h"
 #include "cwnd.h"
+#include "gdi_objects.h"
 #include "gdi_test.h"
 #include "support/machine_fixture.h"
 #include "wide_text.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cdc.h"
-#include "cfont.h"
 #include "cwnd.h"
+#include "gdi_objects.h"
 #include "support/machine_fixture.h"
 #include "wide_text.h"
 

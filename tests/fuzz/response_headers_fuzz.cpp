@@ -11,7 +11,7 @@
 #include "coledatetime.h"
 #include "ctime.h"
 #include "fuzz_machine.h"
-#include "last_modified.h"
+#include "get_web_file.h"
 
 namespace {
 

@@ -13,9 +13,7 @@
 #include <string>
 
 #include "fuzz_machine.h"
-#include "index_value.h"
-#include "latest_exec_url.h"
-#include "plain_file_name.h"
+#include "update_index.h"
 
 namespace {
 

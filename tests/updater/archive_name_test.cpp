@@ -2,7 +2,7 @@
 // the current-version line shows for a matching file.
 #include <gtest/gtest.h>
 
-#include "archive_name.h"
+#include "archives.h"
 
 namespace {
 

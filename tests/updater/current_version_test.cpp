@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "current_version.h"
+#include "archives.h"
 #include "updater_folder.h"
 
 namespace {

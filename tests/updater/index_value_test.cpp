@@ -1,7 +1,7 @@
 // Values of the update index as the newest-version download reads them.
 #include <gtest/gtest.h>
 
-#include "index_value.h"
+#include "update_index.h"
 
 namespace {
 

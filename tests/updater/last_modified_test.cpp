@@ -2,7 +2,7 @@
 // the date parser.
 #include <gtest/gtest.h>
 
-#include "last_modified.h"
+#include "get_web_file.h"
 
 namespace {
 

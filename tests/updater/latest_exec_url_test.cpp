@@ -2,8 +2,7 @@
 // would leave the current directory.
 #include <gtest/gtest.h>
 
-#include "latest_exec_url.h"
-#include "plain_file_name.h"
+#include "update_index.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rule for the names the downloads write: one file in the current directory.
 #include <gtest/gtest.h>
 
-#include "plain_file_name.h"
+#include "update_index.h"
 
 namespace {
 

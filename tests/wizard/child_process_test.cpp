@@ -7,9 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "file_exists.h"
+#include "program_folder.h"
 #include "run_and_capture.h"
-#include "shell_delete_file.h"
 #include "support/machine_fixture.h"
 #include "support/wide.h"
 

@@ -5,9 +5,9 @@
 #include <windows.h>
 
 #include "cexception.h"
-#include "cinvalidargexception.h"
 #include "colour_text_ctrl.h"
 #include "setup_progress_ctrl.h"
+#include "simple_exceptions.h"
 #include "support/machine_fixture.h"
 #include "support/wide.h"
 

@@ -1,8 +1,0 @@
-#include "file_exists.h"
-
-#include "cfilefind.h"
-
-bool FileExists(const CString& strFileName) {
-  CFileFind finder;
-  return finder.FindFile(strFileName) != FALSE;
-}
