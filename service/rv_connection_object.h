@@ -15,6 +15,10 @@ class RV_IpHelper;
 class RV_TarvoltApp;
 class RV_VPNObject;
 
+// How long the loop waits for each echo, in the check of a held connection and in the measurement
+// of the pairs alike.
+const DWORD kEchoTimeout = 5000;
+
 class RV_ConnectionObject {
  public:
   explicit RV_ConnectionObject(RV_TarvoltApp* pApp);

@@ -10,7 +10,6 @@
 
 namespace {
 
-const DWORD kEchoTimeout = 5000;
 const int kEchoesPerCheck = 3;
 const int kAnswersNeeded = 2;
 

@@ -12,9 +12,8 @@
 namespace {
 
 const char kHostMask[] = "255.255.255.255";
-const DWORD kEchoTimeout = 5000;
 // Stands for an echo that was not answered, slower than any answer.
-const DWORD kNoAnswer = 5001;
+const DWORD kNoAnswer = kEchoTimeout + 1;
 const DWORD kNoReply = 0xFFFFFFFF;
 
 struct PingerStart {
