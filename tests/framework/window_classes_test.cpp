@@ -15,8 +15,8 @@
 #include "cuserexception.h"
 #include "cwinapp.h"
 #include "framework/window_test.h"
-#include "machine/desktop_log.h"
 #include "user/desk_fixture.h"
+#include "user/desktop_log.h"
 
 namespace {
 
