@@ -13,8 +13,7 @@ function(platform_area area)
   set(dir ${PROJECT_SOURCE_DIR}/platform)
   set(target platform_${area})
 
-  # machine/ holds the machine's own interfaces, which the areas implement.
-  set(allowed ${area} machine)
+  set(allowed ${area})
   foreach(below IN LISTS ARG_AREAS)
     if(NOT TARGET platform_${below})
       message(FATAL_ERROR "platform area ${area} stands on ${below}, which is not defined before it")

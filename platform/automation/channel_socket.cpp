@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::automation {
 namespace {

@@ -6,15 +6,15 @@
 
 #include <windows.h>
 
-#include "kernel/machine.h"
-#include "machine/clock.h"
 #include "kernel/file_errors.h"
 #include "kernel/file_info.h"
 #include "kernel/file_object.h"
 #include "kernel/handles.h"
 #include "kernel/host_path.h"
 #include "kernel/out_buffer.h"
-#include "kernel/share_table.h"
+#include "machine/clock.h"
+#include "machine/database.h"
+#include "machine/share_table.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "kernel/child_handover.h"
 #include "kernel/command_line.h"
 #include "kernel/handles.h"
-#include "kernel/machine.h"
 #include "kernel/module_search.h"
 #include "kernel/paths.h"
 #include "kernel/process_object.h"
 #include "kernel/spawn.h"
 #include "kernel/text.h"
+#include "machine/database.h"
 
 namespace {
 

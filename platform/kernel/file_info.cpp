@@ -4,12 +4,29 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 
 namespace platform::files {
 namespace {
 
 constexpr int64_t kFiletimeOf1970 = 116444736000000000LL;
+
+// The attributes and creation time that Linux keeps no place for, keyed by the file's device and
+// inode.
+void create_tables() {
+  machine::exec(
+      "CREATE TABLE IF NOT EXISTS file_attributes("
+      "  dev INTEGER NOT NULL,"
+      "  ino INTEGER NOT NULL,"
+      "  birth INTEGER NOT NULL,"
+      "  attributes INTEGER NOT NULL,"
+      "  creation_ns INTEGER NOT NULL,"
+      "  PRIMARY KEY(dev, ino));");
+}
+
+// Before every other area's step: theirs may make files.
+const machine::CreationStep step(0, create_tables);
 
 int64_t ns(const struct statx_timestamp& t) { return int64_t(t.tv_sec) * 1'000'000'000LL + t.tv_nsec; }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kernel/object.h"
-#include "kernel/share_table.h"
+#include "machine/share_table.h"
 
 namespace platform::files {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/machine.h"
 #include "kernel/paths.h"
 #include "kernel/text.h"
+#include "machine/database.h"
 
 namespace platform::paths {
 namespace {

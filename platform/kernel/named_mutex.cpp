@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "kernel/machine.h"
 #include "kernel/text.h"
 #include "kernel/wait.h"
+#include "machine/database.h"
 
 namespace platform {
 namespace {

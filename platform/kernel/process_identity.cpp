@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "kernel/command_line.h"
-#include "kernel/machine.h"
 #include "kernel/paths.h"
 #include "kernel/text.h"
+#include "machine/database.h"
 
 namespace platform::process {
 namespace {

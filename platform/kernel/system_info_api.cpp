@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kernel/windows_edition.h"
+#include "machine/windows_edition.h"
 
 using namespace platform;
 

@@ -94,6 +94,13 @@ void notify_all() {
   for (Waiter* w : waiters()) w->cv.notify_one();
 }
 
+namespace {
+
+// Waits follow a clock moved by hand.
+const clock::ManualMoveListener wake_on_clock_move(notify_all);
+
+}  // namespace
+
 bool until(std::unique_lock<std::mutex>& held, DWORD timeout_ms, bool poll, const std::function<bool()>& ready,
            const ScheduledSignal* schedule) {
   Waiter waiter{Waiter::kCondition, nullptr, schedule, {}};

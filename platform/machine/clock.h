@@ -28,4 +28,11 @@ void advance(int64_t machine_ns);
 void set_real();
 bool is_manual();
 
+// A clock moved by hand must wake the threads that wait in machine time, so that they look
+// again. Those waits are the kernel's, which stands on the clock: it registers its wake-up before
+// main (`const clock::ManualMoveListener listener(wake_all);`), one listener for the process.
+struct ManualMoveListener {
+  explicit ManualMoveListener(void (*on_move)());
+};
+
 }  // namespace platform::clock

@@ -1,6 +1,6 @@
 // The machine this process belongs to: a folder (WINSIM_ROOT) with drive C: and the machine's
-// database. The headers of machine/ are the machine's own interfaces, which no Windows program
-// sees: the machine tool, the tests and the benchmarks use them.
+// database. No Windows program sees it: the areas stand on it, and the machine tool, the tests
+// and the benchmarks attach through it.
 #pragma once
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The interfaces' addresses: GetIpAddrTable, AddIPAddress, DeleteIPAddress.
 #include <iphlpapi.h>
 
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "net/address.h"
 #include "net/interfaces.h"
 #include "net/table_out.h"

@@ -1,6 +1,6 @@
 #include "net/default_world.h"
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "net/world_text.h"
 
 namespace platform::net {

@@ -1,7 +1,7 @@
 // The world a fresh machine starts with.
 #pragma once
 
-#include "machine/world.h"
+#include "net/world_store.h"
 
 namespace platform::net {
 

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "machine/clock.h"
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "net/address.h"
 #include "net/interfaces.h"
 #include "net/route_table.h"

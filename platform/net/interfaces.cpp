@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "net/address.h"
 #include "net/world.h"
 
@@ -26,18 +26,27 @@ void add_added_addresses(std::vector<Interface>& list) {
 
 }  // namespace
 
-namespace {
-
-std::vector<PppConnection> (*&ppp_source())() {
-  static std::vector<PppConnection> (*source)() = nullptr;
-  return source;
+void add_ppp_connection(uint64_t connection, const PppConnection& ppp) {
+  machine::Statement s(
+      "INSERT INTO net_ppp_connections(connection, if_index, entry, client, tunnel, server) VALUES(?, ?, ?, ?, ?, ?)");
+  s.bind(1, (long long)connection).bind(2, (long long)ppp.if_index).bind(3, ppp.entry);
+  s.bind(4, (long long)ppp.client).bind(5, (long long)ppp.tunnel).bind(6, (long long)ppp.server);
+  s.step();
 }
 
-}  // namespace
+void remove_ppp_connection(uint64_t connection) {
+  machine::Statement s("DELETE FROM net_ppp_connections WHERE connection = ?");
+  s.bind(1, (long long)connection).step();
+}
 
-void attach_ppp_connections(std::vector<PppConnection> (*source)()) { ppp_source() = source; }
-
-std::vector<PppConnection> ppp_connections() { return ppp_source() ? ppp_source()() : std::vector<PppConnection>{}; }
+std::vector<PppConnection> ppp_connections() {
+  machine::Statement s("SELECT if_index, entry, client, tunnel, server FROM net_ppp_connections ORDER BY connection");
+  std::vector<PppConnection> result;
+  while (s.step())
+    result.push_back({uint32_t(s.column_int(0)), s.column_text(1), uint32_t(s.column_int(2)),
+                      uint32_t(s.column_int(3)), uint32_t(s.column_int(4))});
+  return result;
+}
 
 std::vector<Interface> interfaces() {
   std::vector<Interface> list{loopback()};

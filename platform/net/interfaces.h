@@ -42,14 +42,16 @@ bool is_local_address(uint32_t address);
 // On the network of an address of one of the interfaces: a neighbour, reached without a router.
 bool on_interface_network(uint32_t address);
 
-// A live RAS connection as the network sees it. The connections are RAS's: it attaches where
-// they come from (before main); without it the machine has none.
+// A live RAS connection as the network sees it. RAS, above the network, adds one when a dial
+// connects and removes it when the connection ends, in the transaction that records that;
+// `connection` is RAS's own number for it, and the connections come in its order.
 struct PppConnection {
   uint32_t if_index;
   std::string entry;
   uint32_t client, tunnel, server;
 };
-void attach_ppp_connections(std::vector<PppConnection> (*source)());
+void add_ppp_connection(uint64_t connection, const PppConnection& ppp);
+void remove_ppp_connection(uint64_t connection);
 std::vector<PppConnection> ppp_connections();
 
 }  // namespace platform::net

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "net/address.h"
 #include "net/interfaces.h"
 #include "net/table_out.h"

@@ -3,7 +3,7 @@
 #include <iphlpapi.h>
 
 #include "machine/clock.h"
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "net/address.h"
 #include "net/interfaces.h"
 

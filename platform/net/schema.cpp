@@ -1,6 +1,6 @@
 // The network's tables in the machine database, and the world a fresh machine starts with.
-#include "kernel/machine.h"
-#include "kernel/schema.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 #include "net/default_world.h"
 
 namespace platform::net {
@@ -67,7 +67,14 @@ void create_tables() {
       "  address INTEGER NOT NULL,"
       "  mac BLOB NOT NULL,"
       "  type INTEGER NOT NULL,"
-      "  PRIMARY KEY(if_index, address));");
+      "  PRIMARY KEY(if_index, address));"
+      "CREATE TABLE IF NOT EXISTS net_ppp_connections("
+      "  connection INTEGER PRIMARY KEY,"
+      "  if_index INTEGER NOT NULL,"
+      "  entry TEXT NOT NULL,"
+      "  client INTEGER NOT NULL,"
+      "  tunnel INTEGER NOT NULL,"
+      "  server INTEGER NOT NULL);");
   install_default_world();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kernel/machine.h"
 #include "kernel/text.h"
+#include "machine/database.h"
 #include "net/address.h"
 
 namespace platform::net {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/world.h"
+#include "net/world_store.h"
 
 namespace platform::net {
 

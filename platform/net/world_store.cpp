@@ -1,7 +1,7 @@
-#include "machine/world.h"
+#include "net/world_store.h"
 
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "net/remote_access.h"
 
 namespace platform::net {

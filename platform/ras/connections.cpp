@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
 #include "kernel/text.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "net/interfaces.h"
 #include "ras/server_path.h"
 
@@ -47,16 +47,6 @@ std::vector<Connection> stored_connections() {
   }
   return result;
 }
-
-// The network gives each connection its PPP interface.
-std::vector<net::PppConnection> ppp_interfaces() {
-  std::vector<net::PppConnection> result;
-  for (const Connection& c : stored_connections())
-    result.push_back({c.if_index, text::utf8(c.entry), c.client_address, c.tunnel_address, c.server_address});
-  return result;
-}
-
-const bool attached = (net::attach_ppp_connections(ppp_interfaces), true);
 
 }  // namespace
 
@@ -100,13 +90,21 @@ void add_connection(const Connection& c) {
   s.bind(10, (long long)c.tunnel_address).bind(11, (long long)c.if_index).bind(12, (long long)c.dialled_ns);
   s.bind(13, c.all_users ? 1 : 0).bind(14, c.global_creds ? 1 : 0);
   s.step();
+  // The network gives each connection its PPP interface.
+  net::add_ppp_connection(c.id, {c.if_index, text::utf8(c.entry), c.client_address, c.tunnel_address, c.server_address});
 }
 
 bool end_connection(uint64_t id) {
-  machine::Statement s("DELETE FROM ras_connections WHERE id = ?");
-  s.bind(1, (long long)id);
-  s.step();
-  bool ended = sqlite3_changes(machine::db()) > 0;
+  bool ended;
+  {
+    machine::Transaction transaction;
+    machine::Statement s("DELETE FROM ras_connections WHERE id = ?");
+    s.bind(1, (long long)id);
+    s.step();
+    ended = sqlite3_changes(machine::db()) > 0;
+    net::remove_ppp_connection(id);
+    transaction.commit();
+  }
   if (ended) machine_signal::bump("ras");
   return ended;
 }

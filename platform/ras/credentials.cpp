@@ -2,8 +2,8 @@
 
 #include <ras.h>
 
-#include "kernel/machine.h"
 #include "kernel/text.h"
+#include "machine/database.h"
 #include "ras/phonebooks.h"
 
 namespace platform::ras {

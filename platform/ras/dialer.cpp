@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "machine/clock.h"
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
 #include "kernel/text.h"
 #include "kernel/wait.h"
+#include "machine/clock.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "net/address.h"
 #include "net/world.h"
 #include "ras/connections.h"

@@ -14,8 +14,8 @@
 
 #include "kernel/event.h"
 #include "kernel/handles.h"
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "ras/connections.h"
 
 namespace platform::ras {

@@ -1,6 +1,6 @@
 // RAS's tables in the machine database.
-#include "kernel/machine.h"
-#include "kernel/schema.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 
 namespace platform::ras {
 namespace {

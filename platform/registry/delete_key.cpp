@@ -1,7 +1,7 @@
 // Deleting keys: one without subkeys, or a whole tree.
 #include <windows.h>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "registry/key_handle.h"
 #include "registry/store.h"
 #include "registry/transfer.h"

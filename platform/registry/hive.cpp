@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "kernel/commit_count.h"
-#include "kernel/machine.h"
 #include "kernel/text.h"
+#include "machine/commit_count.h"
+#include "machine/database.h"
 
 namespace platform::registry {
 namespace {

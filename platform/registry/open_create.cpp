@@ -1,7 +1,7 @@
 // Opening, creating and closing keys.
 #include <windows.h>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "registry/hive.h"
 #include "registry/key_handle.h"
 #include "registry/store.h"

@@ -1,6 +1,6 @@
 // The registry's tables in the machine database, with the keys every machine starts with.
-#include "kernel/machine.h"
-#include "kernel/schema.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 
 namespace platform::registry {
 namespace {

@@ -1,8 +1,8 @@
 #include "registry/store.h"
 
-#include "machine/clock.h"
-#include "kernel/machine.h"
 #include "kernel/text.h"
+#include "machine/clock.h"
+#include "machine/database.h"
 
 namespace platform::registry {
 namespace {

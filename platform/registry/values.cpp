@@ -1,7 +1,7 @@
 // Setting, reading and deleting values.
 #include <windows.h>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "registry/hive.h"
 #include "registry/key_handle.h"
 #include "registry/store.h"

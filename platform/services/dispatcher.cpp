@@ -11,8 +11,8 @@
 #include <string>
 
 #include "kernel/creator_protocol.h"
-#include "kernel/machine_signal.h"
 #include "kernel/text.h"
+#include "machine/signal.h"
 #include "services/environment_marker.h"
 #include "services/sc_handle.h"
 #include "services/status_table.h"

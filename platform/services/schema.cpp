@@ -1,6 +1,6 @@
 // The service manager's table in the machine database, and the services every machine has.
-#include "kernel/machine.h"
-#include "kernel/schema.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 #include "services/builtin_services.h"
 
 namespace platform::services {

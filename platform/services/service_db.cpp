@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "kernel/machine.h"
 #include "kernel/text.h"
+#include "machine/database.h"
 #include "registry/store.h"
 
 namespace platform::services {

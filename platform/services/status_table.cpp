@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "kernel/machine.h"
-#include "kernel/machine_signal.h"
 #include "kernel/text.h"
+#include "machine/database.h"
+#include "machine/signal.h"
 #include "services/service_db.h"
 
 namespace platform::services {

@@ -1,11 +1,10 @@
 #include "shell/opened_targets.h"
 
-#include "kernel/machine.h"
 #include "kernel/process_identity.h"
-#include "kernel/schema.h"
 #include "kernel/text.h"
 #include "machine/clock.h"
-#include "machine/opened_targets.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 
 namespace platform::shell {
 namespace {

@@ -3,10 +3,10 @@
 #include <errno.h>
 #include <signal.h>
 
-#include "kernel/machine.h"
-#include "kernel/schema.h"
 #include "kernel/thread.h"
-#include "machine/clipboard.h"
+#include "machine/database.h"
+#include "machine/schema.h"
+#include "user/clipboard_text.h"
 
 namespace platform::user::clipboard {
 namespace {

@@ -1,6 +1,6 @@
-#include "machine/desktop_log.h"
+#include "user/desktop_log.h"
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::desktop {
 

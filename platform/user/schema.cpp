@@ -1,6 +1,6 @@
 // The desktop's tables in the machine database.
-#include "kernel/machine.h"
-#include "kernel/schema.h"
+#include "machine/database.h"
+#include "machine/schema.h"
 
 namespace platform::user {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::user::screen {
 namespace {

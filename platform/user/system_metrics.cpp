@@ -1,7 +1,7 @@
 // GetSystemMetrics: the desktop's classic figures and the running Windows.
 #include <windows.h>
 
-#include "kernel/windows_edition.h"
+#include "machine/windows_edition.h"
 #include "user/frame.h"
 #include "user/screen.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::user {
 namespace {

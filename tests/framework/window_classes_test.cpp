@@ -14,9 +14,9 @@
 #include "cmenu.h"
 #include "cwinapp.h"
 #include "framework/window_test.h"
-#include "machine/desktop_log.h"
 #include "simple_exceptions.h"
 #include "user/desk_fixture.h"
+#include "user/desktop_log.h"
 
 namespace {
 

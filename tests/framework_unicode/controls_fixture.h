@@ -8,8 +8,8 @@
 #include <string>
 
 #include "cstringt.h"
-#include "machine/desktop_log.h"
 #include "user/desk_fixture.h"
+#include "user/desktop_log.h"
 
 namespace unicode_testing {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz_machine.h"
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "tarvolt_app.h"
 
 namespace {

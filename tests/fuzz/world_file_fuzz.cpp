@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz_machine.h"
-#include "machine/world.h"
+#include "net/world_store.h"
 #include "net/world_text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kernel/commit_count.h"
-#include "kernel/machine.h"
+#include "machine/commit_count.h"
+#include "machine/database.h"
 #include "support/machine_fixture.h"
 
 namespace {

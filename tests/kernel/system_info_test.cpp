@@ -1,7 +1,7 @@
 // The version record and the processor information, as a 64-bit program sees them.
 #include <windows.h>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "machine/clock.h"
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "support/machine_fixture.h"
 #include "support/windows_time.h"
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "machine/clock.h"
+#include "net/interfaces.h"
 #include "net/net_fixture.h"
 
 namespace {
@@ -13,13 +14,9 @@ namespace clock = platform::clock;
 
 class Echoes : public NetTest {
  protected:
-  // A connection RAS would keep: client 10.8.0.2 through vpn1, its tunnel end 10.8.0.1.
+  // A connection RAS would add: client 10.8.0.2 through vpn1, its tunnel end 10.8.0.1.
   void connect_vpn1(uint32_t if_index = 30) {
-    platform::machine::Statement s(
-        "INSERT INTO ras_connections(entry, phonebook, guid, device_type, device_name, server_host, server_address,"
-        " client_address, tunnel_address, if_index, dialled_ns) VALUES('Office', 'C:\\x.pbk', x'00', 'vpn', 'VPN',"
-        " 'vpn1.example.net', ?, ?, ?, ?, 0)");
-    s.bind(1, ip("203.0.113.10")).bind(2, ip("10.8.0.2")).bind(3, ip("10.8.0.1")).bind(4, if_index).step();
+    platform::net::add_ppp_connection(1, {if_index, "Office", ip("10.8.0.2"), ip("10.8.0.1"), ip("203.0.113.10")});
   }
 };
 

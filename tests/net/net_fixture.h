@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "net/address.h"
 #include "net/world_language.h"
 #include "net/world_text.h"

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <thread>
 
-#include "kernel/machine_signal.h"
+#include "machine/signal.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "scenarios/phone_book_tools_fixture.h"
 #include "support/desktop_driver.h"
 

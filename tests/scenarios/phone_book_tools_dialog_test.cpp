@@ -1,4 +1,4 @@
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "scenarios/phone_book_tools_fixture.h"
 #include "support/desktop_driver.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "machine/clock.h"
-#include "machine/desktop_log.h"
 #include "scenarios/install_road_fixture.h"
+#include "user/desktop_log.h"
 
 namespace zolvane_testing {
 

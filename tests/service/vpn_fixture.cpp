@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "machine/clock.h"
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "rv_connection_object.h"
 #include "rv_entry_scanner.h"
 #include "rv_vpn_object.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "support/service_fixture.h"
 
 namespace service_testing {

@@ -2,7 +2,7 @@
 // machine's user (`winsim desktop opened` lists it) and the call succeeds without a process.
 #include <shellapi.h>
 
-#include "machine/opened_targets.h"
+#include "shell/opened_targets.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace service_testing {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "support/machine_fixture.h"
 #include "support/window_helpers.h"
 

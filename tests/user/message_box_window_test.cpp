@@ -9,7 +9,7 @@
 
 #include "automation/target.h"
 #include "user/desk_fixture.h"
-#include "machine/desktop_log.h"
+#include "user/desktop_log.h"
 #include "user/resource_test.h"
 
 namespace {

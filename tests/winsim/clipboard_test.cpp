@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "support/window_helpers.h"
 #include "support/winsim_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <regex>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 #include "support/winsim_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "kernel/machine_signal.h"
+#include "machine/signal.h"
 #include "net/address.h"
 #include "net/remote_access.h"
 #include "net/routing.h"

@@ -5,7 +5,7 @@
 
 #include "afxsock.h"
 #include "check_server_address.h"
-#include "machine/world.h"
+#include "net/world_store.h"
 #include "support/machine_fixture.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "machine_root.h"
 #include "automation/channel_names.h"
 #include "automation/client.h"
-#include "machine/clipboard.h"
-#include "machine/desktop_log.h"
-#include "machine/opened_targets.h"
 #include "kernel/text.h"
+#include "shell/opened_targets.h"
+#include "user/clipboard_text.h"
+#include "user/desktop_log.h"
 
 namespace platform::tool {
 namespace {

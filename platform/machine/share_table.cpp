@@ -1,4 +1,4 @@
-#include "kernel/share_table.h"
+#include "machine/share_table.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::share {
 namespace {

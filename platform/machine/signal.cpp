@@ -1,4 +1,4 @@
-#include "kernel/machine_signal.h"
+#include "machine/signal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 #include <set>
 
 #include "machine/clock.h"
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::machine_signal {
 namespace {

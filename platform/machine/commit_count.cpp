@@ -1,4 +1,4 @@
-#include "kernel/commit_count.h"
+#include "machine/commit_count.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::machine {
 

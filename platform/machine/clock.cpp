@@ -5,8 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "kernel/machine.h"
-#include "kernel/wait.h"
+#include "machine/database.h"
 
 namespace platform::clock {
 namespace {
@@ -23,6 +22,13 @@ struct Settings {
 
 std::mutex g_lock;
 Settings g;
+
+void ignore_move() {}
+
+void (*&manual_move_listener())() {
+  static void (*listener)() = ignore_move;
+  return listener;
+}
 
 int64_t real_now_ns() {
   timespec ts;
@@ -105,6 +111,8 @@ void reload() {
   g.manual_now = manual_now;
 }
 
+ManualMoveListener::ManualMoveListener(void (*on_move)()) { manual_move_listener() = on_move; }
+
 void set_manual(int64_t now) {
   {
     std::lock_guard l(g_lock);
@@ -112,7 +120,7 @@ void set_manual(int64_t now) {
     g.manual = true;
     g.manual_now = now;
   }
-  wait::notify_all();
+  manual_move_listener()();
 }
 
 void advance(int64_t machine_ns) {
@@ -120,7 +128,7 @@ void advance(int64_t machine_ns) {
     std::lock_guard l(g_lock);
     g.manual_now += machine_ns;
   }
-  wait::notify_all();
+  manual_move_listener()();
 }
 
 void set_real() {
@@ -128,7 +136,7 @@ void set_real() {
     std::lock_guard l(g_lock);
     g.manual = false;
   }
-  wait::notify_all();
+  manual_move_listener()();
 }
 
 bool is_manual() {

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace {
 

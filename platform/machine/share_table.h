@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "kernel/file_info.h"
+#include "machine/file_identity.h"
 
 namespace platform::share {
 

@@ -1,8 +1,8 @@
-#include "kernel/windows_edition.h"
+#include "machine/windows_edition.h"
 
 #include <cstdlib>
 
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 namespace platform::edition {
 namespace {

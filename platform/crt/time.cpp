@@ -1,7 +1,7 @@
 // The C runtime's time() on the machine clock. Defined in the program, it takes the place of the
 // C library's (and the sanitizer runtime's, which is linked first and would otherwise satisfy the
-// reference): the kernel is linked whole, this file with it. _get_timezone reads the machine's
-// time zone, not the host's.
+// reference): every area is linked whole, this file with the C runtime's. _get_timezone reads the
+// machine's time zone, not the host's.
 #include <errno.h>
 #include <time.h>
 #include <windows.h>

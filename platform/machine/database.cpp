@@ -1,4 +1,4 @@
-#include "kernel/machine.h"
+#include "machine/database.h"
 
 #include <unistd.h>
 
@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <stdexcept>
 
-#include "kernel/commit_count.h"
-#include "kernel/schema.h"
 #include "machine/clock.h"
+#include "machine/commit_count.h"
+#include "machine/schema.h"
 
 namespace platform::machine {
 namespace {
