@@ -16,7 +16,7 @@
 #include "cwinapp.h"
 #include "framework/window_test.h"
 #include "machine/desktop_log.h"
-#include "user/desk_fixture.h"
+#include "platform/user/desk_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "cstringt.h"
 #include "machine/desktop_log.h"
-#include "user/desk_fixture.h"
+#include "platform/user/desk_fixture.h"
 
 namespace unicode_testing {
 
