@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "afxinet.h"
-#include "inet/inet_fixture.h"
+#include "platform/inet/inet_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ccmdtarget.h"
 #include "cwaitcursor.h"
-#include "user/desk_fixture.h"
+#include "platform/user/desk_fixture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "cmenu.h"
 #include "cwinapp.h"
 #include "framework/window_test.h"
+#include "platform/user/desk_fixture.h"
 #include "simple_exceptions.h"
-#include "user/desk_fixture.h"
 #include "user/desktop_log.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cstringt.h"
-#include "user/desk_fixture.h"
+#include "platform/user/desk_fixture.h"
 #include "user/desktop_log.h"
 
 namespace unicode_testing {

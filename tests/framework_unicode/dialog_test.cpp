@@ -9,7 +9,7 @@
 #include "cdataexchange.h"
 #include "cdialog.h"
 #include "cwinthread.h"
-#include "comctl/dialog_template_builder.h"
+#include "platform/comctl/dialog_template_builder.h"
 #include "support/machine_fixture.h"
 #include "wide_text.h"
 

@@ -6,7 +6,7 @@
 #include "afxinet.h"
 #include "cfile.h"
 #include "coledatetime.h"
-#include "inet/inet_fixture.h"
+#include "platform/inet/inet_fixture.h"
 #include "wide_text.h"
 
 namespace {

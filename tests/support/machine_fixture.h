@@ -28,7 +28,7 @@ void remove_machine(const std::filesystem::path& root);
 
 // The folder of the built programs (winsim and the system's programs).
 std::filesystem::path bin_dir();
-// The folder of the test programs (tests/programs).
+// The folder of the helper programs the tests start (tests/helper_programs).
 std::filesystem::path program_dir();
 
 }  // namespace testing_support

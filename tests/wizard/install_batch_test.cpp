@@ -12,7 +12,7 @@
 #include "any_connection.h"
 #include "install_batch.h"
 #include "install_thread.h"
-#include "ras/dial_fixture.h"
+#include "platform/ras/dial_fixture.h"
 #include "support/machine_fixture.h"
 
 namespace {

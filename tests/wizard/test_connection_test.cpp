@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <ras.h>
 
-#include "ras/dial_fixture.h"
+#include "platform/ras/dial_fixture.h"
 #include "support/wide.h"
 #include "test_connection.h"
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "comctl/dialog_template_builder.h"
+#include "platform/comctl/dialog_template_builder.h"
 
 namespace {
 
